@@ -1,0 +1,19 @@
+# tarn_layer(<target> <folder> USES <targets>...) makes one folder of src/ a library.
+#
+# Headers are included by their path below src/, but src/ itself is on no include path: each library
+# publishes a link to its own folder alone. Including from a folder that is not linked fails to compile.
+function(tarn_layer target folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" USES)
+    set(source ${PROJECT_SOURCE_DIR}/src/${folder})
+    set(published ${PROJECT_BINARY_DIR}/include/${target})
+
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${published}/${parent})
+    file(CREATE_LINK ${source} ${published}/${folder} SYMBOLIC)
+
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source}/*.cpp ${source}/*.h)
+    add_library(${target} STATIC ${files})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON LINKER_LANGUAGE CXX)
+    target_include_directories(${target} PUBLIC ${published})
+    target_link_libraries(${target} PUBLIC ${arg_USES})
+endfunction()

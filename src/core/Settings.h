@@ -1,0 +1,24 @@
+// The options and the regional settings, from where they are kept into the process-wide values.
+#pragma once
+
+#include <QString>
+
+namespace tarn {
+
+inline const QString kOptionsKey = R"(Software\Tarnwick\Options)";
+
+// Takes the regional values from the region in use.
+void LoadIntlSettings();
+QString DateMask();
+QString TimeMask();
+
+// On a first start: makes the key, with the working folder as data folder.
+void WriteFirstRunDefaults();
+QString DataDir();
+void SetDataDir(const QString& folder);
+
+// Every option but the data folder.
+void LoadSettings();
+void SaveSettings();
+
+} // namespace tarn

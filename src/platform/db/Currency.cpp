@@ -1,0 +1,112 @@
+#include "platform/db/Currency.h"
+
+#include "platform/db/Error.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tarn {
+namespace {
+
+__extension__ using Wide = __int128;
+
+constexpr Wide kLargest = std::numeric_limits<qint64>::max();
+
+Currency Narrow(Wide units)
+{
+    if (units > kLargest || units < -kLargest)
+        throw Error(Error::Overflow, "The amount is too large.");
+    return Currency::FromUnits(static_cast<qint64>(units));
+}
+
+Wide Divide(Wide dividend, Wide divisor)
+{
+    const Wide quotient = dividend / divisor;
+    const Wide twiceRest = 2 * (dividend < 0 ? -(dividend % divisor) : dividend % divisor);
+    const bool away = twiceRest > divisor || (twiceRest == divisor && quotient % 2 != 0);
+    return away ? quotient + (dividend < 0 ? -1 : 1) : quotient;
+}
+
+} // namespace
+
+Currency Currency::FromInt(qint64 whole)
+{
+    return Narrow(Wide(whole) * kScale);
+}
+
+Currency Currency::FromDouble(double number)
+{
+    if (!(std::abs(number) < 9e14))
+        throw Error(Error::Overflow, "The amount is too large.");
+    return FromUnits(std::llrint(number * kScale));
+}
+
+std::optional<Currency> Currency::FromText(QStringView text)
+{
+    constexpr int kMostDigits = 30; // keeps the arithmetic below within 128 bits
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
+        text = text.sliced(1);
+
+    Wide digits = 0;
+    Wide divisor = 1;
+    int count = 0;
+    bool fraction = false;
+    for (const QChar c : text) {
+        if (c == u'.' && !fraction) {
+            fraction = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || ++count > kMostDigits)
+            return {};
+        digits = digits * 10 + (c.unicode() - u'0');
+        divisor *= fraction ? 10 : 1;
+    }
+    const Wide units = Divide(digits * kScale, divisor);
+    if (count == 0 || units > kLargest)
+        return {};
+    return Narrow(negative ? -units : units);
+}
+
+QString Currency::ToText() const
+{
+    QString text = QString::number(std::abs(mUnits / kScale)) + u'.' +
+                   QString::number(std::abs(mUnits % kScale)).rightJustified(4, u'0');
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return mUnits < 0 ? u'-' + text : text;
+}
+
+Currency Currency::ToCents() const
+{
+    return Narrow((Wide(mUnits) + (mUnits < 0 ? -50 : 50)) / 100 * 100);
+}
+
+Currency Currency::Percent(Currency percent) const
+{
+    return Narrow(Divide(Wide(mUnits) * percent.mUnits, Wide(100) * kScale));
+}
+
+Currency Currency::operator+(Currency other) const
+{
+    return Narrow(Wide(mUnits) + other.mUnits);
+}
+
+Currency Currency::operator-(Currency other) const
+{
+    return Narrow(Wide(mUnits) - other.mUnits);
+}
+
+Currency Currency::operator*(Currency other) const
+{
+    return Narrow(Divide(Wide(mUnits) * other.mUnits, kScale));
+}
+
+qint64 DivideHalfEven(qint64 dividend, qint64 divisor)
+{
+    return static_cast<qint64>(Divide(dividend, divisor));
+}
+
+} // namespace tarn

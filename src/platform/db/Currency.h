@@ -1,0 +1,51 @@
+// An exact number with four decimals: money, and also the hours and quantities that it is multiplied by.
+#pragma once
+
+#include <QString>
+
+#include <compare>
+#include <optional>
+
+namespace tarn {
+
+// What does not fit in four decimals is rounded, halves to even. What does not fit at all throws.
+class Currency {
+public:
+    static constexpr qint64 kScale = 10000;
+
+    constexpr Currency() = default;
+    static constexpr Currency FromUnits(qint64 tenThousandths) { return Currency(tenThousandths); }
+    static Currency FromInt(qint64 whole);
+    static Currency FromDouble(double number);
+    // Reads "-1234.5": a point as decimal mark and no grouping, in every region.
+    static std::optional<Currency> FromText(QStringView text);
+
+    constexpr qint64 Units() const { return mUnits; }
+    constexpr bool IsZero() const { return mUnits == 0; }
+    double ToDouble() const { return static_cast<double>(mUnits) / kScale; }
+    // The form that FromText reads, without trailing zeros.
+    QString ToText() const;
+
+    // To whole cents, halves away from zero: the one rule for every amount that is shown or printed.
+    Currency ToCents() const;
+    // This amount times percent / 100, rounded once.
+    Currency Percent(Currency percent) const;
+
+    Currency operator-() const { return Currency() - *this; }
+    Currency operator+(Currency other) const;
+    Currency operator-(Currency other) const;
+    Currency operator*(Currency other) const;
+    Currency& operator+=(Currency other) { return *this = *this + other; }
+    Currency& operator-=(Currency other) { return *this = *this - other; }
+    auto operator<=>(const Currency&) const = default;
+
+private:
+    explicit constexpr Currency(qint64 units) : mUnits(units) {}
+
+    qint64 mUnits = 0;
+};
+
+// The nearest whole quotient, halves to even. The divisor is positive.
+qint64 DivideHalfEven(qint64 dividend, qint64 divisor);
+
+} // namespace tarn

@@ -1,0 +1,55 @@
+// A connection to one database file. Statements are written in Tarnwick's SQL dialect, with a "?" for
+// each parameter. Every failure throws Error; between calls no lock is held.
+#pragma once
+
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Value.h"
+
+#include <memory>
+
+namespace tarn {
+
+class Connection;
+
+// Copies share the connection, which closes with the last copy or recordset.
+class Database {
+public:
+    // Never creates a file.
+    static Database Open(const QString& path);
+    // Fails when the file exists.
+    static Database Create(const QString& path);
+
+    QString Path() const;
+
+    // Skips the rows that a key, a relation or a field rule refuses, and returns the number written.
+    qint64 Execute(const QString& sql, const Values& parameters = {});
+    // The same, but a refused row throws and nothing is written.
+    qint64 ExecuteStrict(const QString& sql, const Values& parameters = {});
+    // The AutoNumber given to the row inserted last on this connection.
+    qint64 LastAutoNumber() const;
+
+    // The source is a selection, or the name of a table or stored query.
+    Recordset OpenRecordset(const QString& source, const Values& parameters = {}) const;
+    // Every row of a selection, read at once.
+    std::vector<Values> Select(const QString& source, const Values& parameters = {}) const;
+    // The first field of the first row; Null when there is no row.
+    Value Lookup(const QString& source, const Values& parameters = {}) const;
+
+private:
+    friend class Transaction;
+
+    std::shared_ptr<Connection> mConnection;
+};
+
+// Takes the write lock at once and rolls back unless committed. Transactions may nest.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Q_DISABLE_COPY_MOVE(Transaction)
+
+    void Commit();
+};
+
+} // namespace tarn

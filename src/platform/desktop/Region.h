@@ -1,0 +1,46 @@
+// The user's regional conventions, and numbers, money, dates and times written and read by them.
+#pragma once
+
+#include "platform/db/Value.h"
+
+#include <QLocale>
+
+namespace tarn {
+
+struct Region {
+    QChar dateSep = u'/';
+    QChar timeSep = u':';
+    bool dayFirst = false;
+    QChar decimalMark = u'.';
+    QChar groupMark = u',';
+    QString currencySymbol = "$";
+    int currencyMode = 0; // the symbol stands 0 before, 1 after; 2 and 3 the same with a blank between
+
+    // "C" and "POSIX" count as US English.
+    static Region Of(const QLocale& locale);
+    static Region OfEnvironment();
+};
+
+const Region& CurrentRegion();
+void SetRegion(const Region& region);
+
+QString FormatDate(QDate date);        // 3/7/2026
+QString FormatPaddedDate(QDate date);  // 03/07/2026, as a date box holds it
+QString FormatClock(QTime time);       // 9:05 AM
+QString FormatLongTime(QTime time);    // 9:05:00 AM
+QString FormatNumber(Currency number); // 1234.5
+QString FormatFixed(Currency number);  // 1234.50
+QString FormatMoney(Currency amount);  // $1,234.50 or ($1,234.50)
+// Any value as a box shows it: "" for Null, a date without a midnight time, "True" or "False".
+QString FormatValue(const Value& value);
+
+// A date with its year, perhaps followed by a time of day. Blanks around the parts are passed over.
+std::optional<DateTime> ParseDateTime(QStringView text);
+// With "AM" or "PM", or on the 24-hour clock.
+std::optional<QTime> ParseTime(QStringView text);
+// Also reads whatever FormatMoney writes. Misplaced group marks make it no number: "1.5" is not 15.
+std::optional<Currency> ParseNumber(QStringView text);
+// The reverse of FormatValue, for a field of the given type. A blank text is Null, except for a text field.
+std::optional<Value> ParseValue(const QString& text, FieldType type);
+
+} // namespace tarn

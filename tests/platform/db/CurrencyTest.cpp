@@ -1,0 +1,36 @@
+#include "platform/db/Error.h"
+#include "support/Printers.h"
+
+namespace tarn {
+namespace {
+
+Currency Amount(const char* text)
+{
+    return Currency::FromText(QString(text)).value();
+}
+
+TEST(Currency, ArithmeticIsExactAndTakesHalvesToEven)
+{
+    EXPECT_EQ(Amount("0.83") * Amount("75"), Amount("62.25"));
+    EXPECT_EQ(Amount("1234567.89") - Amount("1234567.88"), Amount("0.01"));
+    EXPECT_EQ(Amount("0.0005") * Amount("0.5"), Amount("0.0002"));
+    EXPECT_EQ(Amount("-0.0003") * Amount("0.5"), Amount("-0.0002"));
+    EXPECT_EQ(Amount("1000").Percent(Amount("8.875")), Amount("88.75"));
+    EXPECT_THROW(Amount("900000000000000") * Amount("2"), Error);
+}
+
+TEST(Currency, CentsTakeHalvesAwayFromZero)
+{
+    EXPECT_EQ(Amount("2.345").ToCents().ToText(), "2.35");
+    EXPECT_EQ(Amount("-0.005").ToCents().ToText(), "-0.01");
+    EXPECT_EQ(Amount("99.9951").ToCents().ToText(), "100");
+}
+
+TEST(Currency, RefusesTextThatIsNoNumberOrTooLarge)
+{
+    for (const char* text : {"", "-", ".", "1.2.3", "1,5", "1e3", "999999999999999999"})
+        EXPECT_FALSE(Currency::FromText(QString(text))) << text;
+}
+
+} // namespace
+} // namespace tarn
