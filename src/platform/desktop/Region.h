@@ -21,6 +21,7 @@ struct Region {
     static Region OfEnvironment();
 };
 
+// The environment's, until another is set.
 const Region& CurrentRegion();
 void SetRegion(const Region& region);
 

@@ -1,7 +1,10 @@
 // Finds a running instance of the same user. A crashed one leaves nothing in the way.
 #pragma once
 
+#include <QFile>
 #include <QObject>
+
+class QLocalServer;
 
 namespace tarn {
 
@@ -19,6 +22,14 @@ public:
 
 signals:
     void Summoned();
+
+private:
+    void Listen();
+
+    QString mSocketPath;
+    QFile mLock;
+    QLocalServer* mServer = nullptr;
+    bool mAnotherIsRunning = false;
 };
 
 } // namespace tarn
