@@ -18,7 +18,8 @@ public:
     virtual DateTime Now() const = 0;
     virtual void Pause(std::chrono::milliseconds duration) = 0;
     // Ticks for as long as the result lives.
-    virtual std::unique_ptr<QObject> Repeat(std::chrono::milliseconds interval, std::function<void()> tick) = 0;
+    virtual std::unique_ptr<QObject> Repeat(std::chrono::milliseconds interval,
+                                            std::function<void()> tick) = 0;
 };
 
 // Null brings the system's clock back.

@@ -30,7 +30,8 @@ public:
 
     bool StartAgain(const QString& workingFolder) override
     {
-        return QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1), workingFolder);
+        return QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                       QCoreApplication::arguments().mid(1), workingFolder);
     }
 
     bool IsOnNetwork(const QString& folder) override
@@ -39,7 +40,8 @@ public:
         if (statfs(QFile::encodeName(folder).constData(), &volume) != 0)
             return false;
         const auto type = static_cast<quint32>(volume.f_type);
-        return type == NFS_SUPER_MAGIC || type == SMB_SUPER_MAGIC || type == CIFS_SUPER_MAGIC || type == SMB2_SUPER_MAGIC;
+        return type == NFS_SUPER_MAGIC || type == SMB_SUPER_MAGIC || type == CIFS_SUPER_MAGIC ||
+               type == SMB2_SUPER_MAGIC;
     }
 
     QString ComputerName() override { return QSysInfo::machineHostName(); }

@@ -85,7 +85,8 @@ Region Region::Of(const QLocale& locale)
 
 Region Region::OfEnvironment()
 {
-    return Combine(EnvironmentLocale("LC_TIME"), EnvironmentLocale("LC_NUMERIC"), EnvironmentLocale("LC_MONETARY"));
+    return Combine(EnvironmentLocale("LC_TIME"), EnvironmentLocale("LC_NUMERIC"),
+                   EnvironmentLocale("LC_MONETARY"));
 }
 
 const Region& CurrentRegion()

@@ -15,7 +15,8 @@ QString DateText(QDate date, int width)
     const Region& region = CurrentRegion();
     const int first = region.dayFirst ? date.day() : date.month();
     const int second = region.dayFirst ? date.month() : date.day();
-    return Padded(first, width) + region.dateSep + Padded(second, width) + region.dateSep + Padded(date.year(), 4);
+    return Padded(first, width) + region.dateSep + Padded(second, width) + region.dateSep +
+           Padded(date.year(), 4);
 }
 
 QString TimeText(QTime time, bool withSeconds)
@@ -73,7 +74,8 @@ QString FormatNumber(Currency number)
 QString FormatFixed(Currency number)
 {
     const qint64 cents = number.ToCents().Units() / (Currency::kScale / 100);
-    const QString digits = QString::number(std::abs(cents) / 100) + CurrentRegion().decimalMark + Padded(std::abs(cents) % 100, 2);
+    const QString digits = QString::number(std::abs(cents) / 100) + CurrentRegion().decimalMark +
+                           Padded(std::abs(cents) % 100, 2);
     return cents < 0 ? u'-' + digits : digits;
 }
 
@@ -90,7 +92,8 @@ QString FormatMoney(Currency amount)
     const auto withSign = [negative](const QString& inner) { return negative ? u'(' + inner + u')' : inner; };
     const QString gap = region.currencyMode >= 2 ? " " : "";
     const bool symbolFirst = region.currencyMode == 0 || region.currencyMode == 2;
-    return symbolFirst ? withSign(region.currencySymbol + gap + text) : withSign(text) + gap + region.currencySymbol;
+    return symbolFirst ? withSign(region.currencySymbol + gap + text)
+                       : withSign(text) + gap + region.currencySymbol;
 }
 
 QString FormatValue(const Value& value)

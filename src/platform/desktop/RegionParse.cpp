@@ -85,7 +85,8 @@ std::optional<QString> WithoutGroupMarks(QString whole, QChar mark)
     if (groups.size() == 1)
         return whole;
     const QString& head = groups.front();
-    const bool inThrees = std::all_of(groups.begin() + 1, groups.end(), [](const QString& group) { return group.size() == 3; });
+    const bool inThrees =
+        std::all_of(groups.begin() + 1, groups.end(), [](const QString& group) { return group.size() == 3; });
     if (head.isEmpty() || head.size() > 3 || head.startsWith(u'0') || !inThrees)
         return {};
     return groups.join(QString());
@@ -122,7 +123,8 @@ std::optional<Value> ParseReal(QStringView text)
     // A plain number keeps the decimals beyond the fourth, which a Currency drops.
     const Region& region = CurrentRegion();
     bool plain = false;
-    const double exact = text.toString().remove(region.groupMark).replace(region.decimalMark, u'.').toDouble(&plain);
+    const double exact =
+        text.toString().remove(region.groupMark).replace(region.decimalMark, u'.').toDouble(&plain);
     return Value(plain && exact != 0 ? exact : number->ToDouble());
 }
 

@@ -1,13 +1,9 @@
 #include "platform/db/Error.h"
+#include "support/Makers.h"
 #include "support/Printers.h"
 
 namespace tarn {
 namespace {
-
-Currency Amount(const char* text)
-{
-    return Currency::FromText(QString(text)).value();
-}
 
 TEST(Currency, ArithmeticIsExactAndTakesHalvesToEven)
 {

@@ -1,0 +1,61 @@
+#include "core/ErrorLog.h"
+
+#include "core/Globals.h"
+#include "platform/desktop/Clock.h"
+
+#include <QFile>
+#include <QScopedValueRollback>
+
+namespace tarn {
+namespace {
+
+QString LogLine(int number, QString description, const QString& source)
+{
+    const DateTime now = Now();
+    const QString stamp = now == DateTime(now.Date()) ? now.Date().toString(Qt::ISODate) : now.ToIso();
+    description.replace("\r\n", " ").replace(u'\r', u' ').replace(u'\n', u' ');
+    return QString("%1,\"%2\",\"%3\",#%4#\r\n").arg(QString::number(number), description, source, stamp);
+}
+
+bool AppendToLog(const QByteArray& line)
+{
+    QFile log(ErrorLogPath());
+    return log.open(QIODevice::Append) && log.write(line) == line.size() && log.flush();
+}
+
+} // namespace
+
+QString ErrorLogPath()
+{
+    return gAppPath + "tarn.log";
+}
+
+void LogError(int number, const QString& description, const QString& source)
+{
+    // Timers go on while the user reads the message; their errors must not pile up more messages.
+    static bool notifying = false;
+    try {
+        const bool logged = AppendToLog(LogLine(number, description, source).toUtf8());
+        if (notifying || !gErrorNotifier)
+            return;
+        const QScopedValueRollback guard(notifying, true);
+        gErrorNotifier(Error(number, description), logged);
+    } catch (...) {
+        // There is nowhere left to report to.
+    }
+}
+
+bool Trap(const QString& source, const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const Error& error) {
+        LogError(error.Number(), error.Description(), source);
+    } catch (const std::exception& error) {
+        LogError(Error::Internal, QString::fromUtf8(error.what()), source);
+    }
+    return false;
+}
+
+} // namespace tarn

@@ -1,0 +1,80 @@
+#include "support/Sandbox.h"
+
+#include "core/ErrorLog.h"
+#include "core/Settings.h"
+#include "platform/desktop/Region.h"
+
+#include <QDir>
+
+namespace tarn {
+namespace {
+
+// Returns a function that gives the values back what they hold now.
+template <class... Types>
+auto Remember(Types&... values)
+{
+    return [&values..., ... saved = values] { ((values = saved), ...); };
+}
+
+// The paths and the regional values are set anew by every sandbox.
+void ResetGlobals()
+{
+    static const auto restore = Remember(
+        gMultiInstance, gUpgradeFailed, gExitRequested, gRounding, gBillingCycle, gCycleStart, gAlarmOn,
+        gManTimesEndRange, gManHoursStartTime, gManHoursStartRange, gManHoursDefaultToday, gMasks, gInTray,
+        gVATPercent, gPassword, gEditTimes, gViewTimes, gEditClients, gViewClients, gEditEmployees,
+        gViewEmployees, gEditBilling, gViewBilling, gPasswordGiven, gTiming, gRestoringTimer, gExplicitSave,
+        gLastFind, gInvoiceClientEvents, gAlarmLoaded, gErrorNotifier);
+    restore();
+}
+
+} // namespace
+
+Sandbox::Sandbox() : mFormerFolder(QDir::currentPath()), mFormerSettings(qgetenv("XDG_CONFIG_HOME"))
+{
+    ResetGlobals();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(mSettings.path()));
+    QDir::setCurrent(Folder());
+    gAppPath = Folder() + u'/';
+    gDatabasePath = gAppPath + kDatabaseName;
+    UseRegion("en_US");
+}
+
+Sandbox::~Sandbox()
+{
+    ResetGlobals();
+    UseRegion("en_US");
+    QDir::setCurrent(mFormerFolder);
+    qputenv("XDG_CONFIG_HOME", mFormerSettings);
+}
+
+QString Sandbox::Folder() const
+{
+    return QDir(mFolder.path()).canonicalPath();
+}
+
+void Sandbox::UseRegion(const char* localeName)
+{
+    SetRegion(Region::Of(QLocale(localeName)));
+    LoadIntlSettings();
+}
+
+QString Sandbox::LogText() const
+{
+    QFile log(ErrorLogPath());
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+QString Sandbox::TakeLog()
+{
+    const QString text = LogText();
+    QFile::remove(ErrorLogPath());
+    return text;
+}
+
+void Sandbox::TearDown()
+{
+    EXPECT_FALSE(QFileInfo(ErrorLogPath()).isFile()) << "An error was logged:\n" << LogText().toStdString();
+}
+
+} // namespace tarn
