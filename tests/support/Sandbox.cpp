@@ -61,8 +61,7 @@ void Sandbox::UseRegion(const char* localeName)
 
 QString Sandbox::LogText() const
 {
-    QFile log(ErrorLogPath());
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    return QString::fromUtf8(ReadFile(ErrorLogPath()));
 }
 
 QString Sandbox::TakeLog()

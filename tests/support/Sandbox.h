@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Globals.h"
+#include "support/Files.h"
 #include "support/Makers.h"
 #include "support/Printers.h"
 #include "support/ScriptedClock.h"

@@ -1,0 +1,161 @@
+#include "platform/desktop/Region.h"
+
+#include "platform/db/Environment.h"
+#include "support/Sandbox.h"
+
+#include <QRandomGenerator>
+#include <QScopeGuard>
+
+namespace tarn {
+namespace {
+
+using Regions = Sandbox;
+
+// A date, a time and a debt, as the region in use writes them.
+QString Samples()
+{
+    return FormatValue(At("2026-03-07 21:05")) + " | " + FormatMoney(Amount("-1234.5"));
+}
+
+TEST_F(Regions, TakeTheirConventionsFromTheLocale)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"C", "3/7/2026 9:05:00 PM | ($1,234.50)"},
+        {"en_GB", "7/3/2026 9:05:00 PM | (£1,234.50)"},
+        {"de_DE", "7.3.2026 9:05:00 PM | (1.234,50) €"},
+        {"nl_NL", "7-3-2026 9:05:00 PM | (€ 1.234,50)"},
+        {"fi_FI", "7.3.2026 9.05.00 PM | (1\u00a0234,50) €"},
+        {"fr_CA", "3-7-2026 9:05:00 PM | (1\u00a0234,50) $"}, // year first, and "h" between hour and minutes
+    };
+    for (const auto& [name, samples] : cases) {
+        UseRegion(name);
+        EXPECT_EQ(Samples(), samples);
+    }
+    EXPECT_EQ(gSqlEnvironment.dateToText(At("2026-03-07")), "3-7-2026");
+}
+
+TEST_F(Regions, FollowEachCategoryOfTheEnvironment)
+{
+    const auto restore = qScopeGuard([all = qgetenv("LC_ALL")] { qputenv("LC_ALL", all); });
+    qputenv("LANG", "de_DE.UTF-8@euro");
+    qputenv("LC_TIME", "en_GB.UTF-8");
+    qputenv("LC_MONETARY", "");
+    qunsetenv("LC_NUMERIC");
+    qunsetenv("LC_ALL");
+    SetRegion(Region::OfEnvironment());
+    EXPECT_EQ(Samples(), "7/3/2026 9:05:00 PM | (1.234,50) €");
+
+    for (const char* plain : {"POSIX", "C.UTF-8", "nonsense"}) {
+        qputenv("LC_ALL", plain);
+        SetRegion(Region::OfEnvironment());
+        EXPECT_EQ(Samples(), "3/7/2026 9:05:00 PM | ($1,234.50)") << plain;
+    }
+}
+
+TEST_F(Regions, WriteValuesAsBoxesShowThem)
+{
+    EXPECT_EQ(FormatPaddedDate(Day("1928-03-07")), "03/07/1928");
+    EXPECT_EQ(FormatClock(QTime(0, 5, 59)), "12:05 AM");
+    EXPECT_EQ(FormatValue(DateTime::TimeOfDay(QTime(12, 0))), "12:00:00 PM");
+    EXPECT_EQ(FormatValue(Value()), "");
+    EXPECT_EQ(FormatFixed(Amount("-0.004")), "0.00");
+    EXPECT_EQ(FormatMoney(Amount("-0.004")), "$0.00");
+    EXPECT_EQ(FormatMoney(Amount("999999.995")), "$1,000,000.00");
+}
+
+TEST_F(Regions, ReadDatesAsMaskedBoxesShowThem)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"en_US", " 1/ 5/2026", "2026-01-05"},
+        {"en_US", "1 /5 /29  ", "2029-01-05"},
+        {"en_US", "1/5/30", "1930-01-05"},
+        {"en_US", "12/30/2026  9:5  PM", "2026-12-30 21:05"},
+        {"en_US", "12/30/2026 0:30 AM", "2026-12-30 00:30"},
+        {"en_US", "12/30/2026 12:30 am", "2026-12-30 00:30"},
+        {"en_US", "12/30/2026 23:59:58", "2026-12-30 23:59:58"},
+        {"de_DE", "30/12/2026", "2026-12-30"},
+        {"fi_FI", " 1. 5.26    9.05 PM", "2026-05-01 21:05"},
+    };
+    for (const auto& [region, text, moment] : cases) {
+        UseRegion(region);
+        EXPECT_EQ(ParseDateTime(QString(text)), At(moment)) << text;
+    }
+}
+
+TEST_F(Regions, RefuseIncompleteAndImpossibleDates)
+{
+    for (const char* text :
+         {"", "  /  /    ", "12/30/    ", "12/30/2   ", "12/30/202 ", "12/30/20 6", "12/30/0026",
+          "30/12/2026", "2/29/2027", "12/30/     10:00 AM", "1/5/2026 12:75 PM", "1/5/2026 24:00",
+          "1/5/2026 13:00 AM", "1/5/2026   :30 AM", "1/5/2026 9", "1/5/2026 9:00 XM"})
+        EXPECT_FALSE(ParseDateTime(QString(text))) << text;
+    UseRegion("fi_FI");
+    EXPECT_FALSE(ParseDateTime(u"30.12.     10.05 AM"));
+}
+
+TEST_F(Regions, ReadNumbersOnlyWhenTheirMarksAreInPlace)
+{
+    EXPECT_EQ(ParseNumber(u" -$1,234.5 "), Amount("-1234.5"));
+    EXPECT_EQ(ParseNumber(u"$-.5"), Amount("-0.5"));
+    for (const char* text :
+         {"", "$", "1,5", "0,500", "1234,567", "1.2.3", "1.2,5", "--5", "(-5)", "(5", "$5$", "1e3", "1 5"})
+        EXPECT_FALSE(ParseNumber(QString(text))) << text;
+
+    UseRegion("de_DE");
+    EXPECT_EQ(ParseNumber(u"1.500"), Amount("1500"));
+    EXPECT_FALSE(ParseNumber(u"1.5"));
+    UseRegion("fr_FR");
+    EXPECT_EQ(ParseNumber(u"1 500,25"), Amount("1500.25"));
+    EXPECT_FALSE(ParseNumber(u"1.5"));
+}
+
+TEST_F(Regions, ReadAValueForItsField)
+{
+    EXPECT_EQ(ParseValue(" ", FieldType::Currency), Value());
+    EXPECT_EQ(ParseValue(" ", FieldType::Text), Value(" "));
+    EXPECT_EQ(ParseValue("2.5", FieldType::Long), Value(2));
+    EXPECT_FALSE(ParseValue("32768", FieldType::Integer));
+    EXPECT_FALSE(ParseValue("perhaps", FieldType::YesNo));
+}
+
+TEST_F(Regions, EveryOneReadsBackWhatItWrites)
+{
+    const std::pair<Value, FieldType> values[] = {
+        {At("1928-11-03 00:00:01"), FieldType::DateTime},
+        {DateTime::TimeOfDay(QTime(9, 5)), FieldType::DateTime},
+        {Amount("-1234.5678"), FieldType::Currency},
+        {1234.123456, FieldType::Double},
+        {true, FieldType::YesNo},
+    };
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        SCOPED_TRACE(locale.name().toStdString());
+        SetRegion(Region::Of(locale));
+        for (const auto& [value, type] : values)
+            EXPECT_EQ(ParseValue(FormatValue(value), type), value);
+        for (const Currency amount : {Amount("1234567.89"), Amount("-0.5")})
+            EXPECT_EQ(ParseNumber(FormatMoney(amount)), amount);
+    }
+}
+
+TEST_F(Regions, WhatIsReadFromAnyTextCanBeWrittenAndReadAgain)
+{
+    const QStringList pieces =
+        QString("0|1|12|2026|99999999999|.|.|/|/|:|,| |-|(|)|€|$|PM|AM|\u0663").split(u'|');
+    QRandomGenerator random(1);
+    for (const char* region : {"en_US", "fi_FI"}) {
+        UseRegion(region);
+        for (int round = 0; round < 20000; ++round) {
+            QString text;
+            for (int count = random.bounded(9); count >= 0; --count)
+                text += pieces[random.bounded(pieces.size())];
+            for (const FieldType type : {FieldType::DateTime, FieldType::Currency, FieldType::Long}) {
+                const Value value = ParseValue(text, type).value_or(Value());
+                ASSERT_EQ(ParseValue(FormatValue(value), type), value) << text.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tarn
