@@ -5,26 +5,28 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QtEndian>
 
 namespace tarn {
 namespace {
 
-// QSoundEffect waits for ever on a pipe, or on a file too short to tell what it is.
-bool LooksLikeWave(const QString& path)
+// QSoundEffect waits for ever on a pipe, and for the rest of a file that was cut short.
+bool IsWholeWave(const QString& path)
 {
     constexpr int kHeaderSize = 44;
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray header = file.read(kHeaderSize);
-    return header.size() == kHeaderSize && header.startsWith("RIFF") && header.mid(8, 4) == "WAVE";
+    return header.size() == kHeaderSize && header.startsWith("RIFF") && header.mid(8, 4) == "WAVE" &&
+           qFromLittleEndian<quint32>(header.constData() + 4) <= file.size() - 8;
 }
 
 } // namespace
 
 void SoundPlayer::Play(const QString& path, const QString& fallback)
 {
-    if (!LooksLikeWave(path)) {
+    if (!IsWholeWave(path)) {
         if (!fallback.isEmpty())
             Play(fallback, {});
         return;
