@@ -36,8 +36,25 @@ public:
     // The first field of the first row; Null when there is no row.
     Value Lookup(const QString& source, const Values& parameters = {}) const;
 
+    // Lets this connection's statements use a table of another file under the given name. The link is not
+    // stored: it ends with the connection at the latest. A selection from it is a snapshot.
+    void LinkTable(const QString& name, const QString& path, const QString& sourceTable);
+    void UnlinkTable(const QString& name);
+
+    // Makes the table's next AutoNumber at least this one. The counter never goes back.
+    void RaiseAutoNumber(const QString& table, qint64 next);
+
+    // Writes one consistent, compacted snapshot to a new file; a failure leaves none. Not in a transaction.
+    void CopyTo(const QString& path) const;
+    // Whether every page, index and field rule of the file is in order.
+    bool PassesIntegrityCheck() const;
+    void RebuildIndexes();
+
 private:
+    friend class Structure;
     friend class Transaction;
+
+    explicit Database(std::shared_ptr<Connection> connection) : mConnection(std::move(connection)) {}
 
     std::shared_ptr<Connection> mConnection;
 };
@@ -45,11 +62,18 @@ private:
 // Takes the write lock at once and rolls back unless committed. Transactions may nest.
 class Transaction {
 public:
-    explicit Transaction(Database& database);
+    // A Snapshot takes no write lock: all its reads see one state of the file.
+    enum class Kind { Write, Snapshot };
+
+    explicit Transaction(Database& database, Kind kind = Kind::Write);
+    explicit Transaction(std::shared_ptr<Connection> connection, Kind kind = Kind::Write);
     ~Transaction();
     Q_DISABLE_COPY_MOVE(Transaction)
 
     void Commit();
+
+private:
+    std::shared_ptr<Connection> mConnection; // empty once committed
 };
 
 } // namespace tarn

@@ -12,6 +12,8 @@ struct SqlEnvironment {
     std::function<DateTime()> now;
     // A date joined to a text with "&". Unset: month/day/year.
     std::function<QString(DateTime)> dateToText;
+    // How long a connection opened from now on waits for another user's lock.
+    int lockWaitMilliseconds = 5000;
 };
 
 inline SqlEnvironment gSqlEnvironment;

@@ -1,5 +1,7 @@
 #include "platform/db/Literals.h"
 
+#include "platform/db/sql/Tokens.h"
+
 #include <QLocale>
 
 namespace tarn {
@@ -11,10 +13,10 @@ QString TextLiteral(const QString& text)
 
 QString DateLiteral(DateTime moment)
 {
-    const QDate date = moment.Date();
-    const bool twoDigitsSuffice = date.year() >= 1930 && date.year() <= 2029;
-    QString text = QLocale::c().toString(date, twoDigitsSuffice ? u"M/d/yy" : u"M/d/yyyy");
-    if (moment != DateTime(date))
+    const int year = moment.Date().year();
+    QString text =
+        QLocale::c().toString(moment.Date(), sql::FullYear(year % 100) == year ? u"M/d/yy" : u"M/d/yyyy");
+    if (moment.Time() != QTime(0, 0))
         text += QLocale::c().toString(moment.Time(), u" h:mm:ss AP");
     return u'#' + text + u'#';
 }

@@ -6,10 +6,15 @@
 
 #include "platform/db/Value.h"
 
+#include <QStringList>
+
 #include <functional>
+#include <memory>
 #include <span>
 
 namespace tarn {
+
+class Connection;
 
 struct Column {
     QString name;
@@ -78,6 +83,15 @@ public:
     void Update();
     void CancelUpdate();
     void Delete();
+
+private:
+    friend class Database;
+    struct State;
+
+    Recordset(std::shared_ptr<Connection> connection, const QString& source, const Values& parameters);
+    explicit Recordset(std::unique_ptr<State> state);
+
+    std::unique_ptr<State> mState;
 };
 
 } // namespace tarn

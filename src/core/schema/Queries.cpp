@@ -1,0 +1,202 @@
+// The texts of the stored queries.
+#include "core/schema/Schema.h"
+#include "platform/db/Error.h"
+
+namespace tarn {
+namespace {
+
+// An invoice without terms is owed like any other.
+const QString kNotPrepaid = "tblInvoice.Terms Is Null Or tblInvoice.Terms <> 'Prepaid'";
+
+// Invoices name their client, so a second client of the same name would double every line and amount.
+const QString kFirstOfItsName =
+    "tblClient.ClientID In (SELECT Min(ClientID) FROM tblClient GROUP BY ClientName)";
+
+const QString kReportTimes =
+    "SELECT tblTime.EmployeeID, [LastName] & ', ' & [FirstName] AS Employee, tblTime.ClientID, "
+    "tblClient.ClientName, tblTime.ProjectID, tblProject.ProjectDescription, tblTime.TaskID, "
+    "tblTask.TaskDescription, tblTime.Comments, tblTime.StartTime, tblTime.EndTime, "
+    "Format([StartTime],'%1') AS StartDate, Format([StartTime],'%2') AS StartTask, "
+    "Format([EndTime],'%2') AS EndTask, tblTime.Billable, DateDiff('n',[StartTime],[EndTime])/60 AS "
+    "HoursToMin, CInt(DateDiff('n',[StartTime],[EndTime])/15)*0.25 AS HoursToQuarter, "
+    "CInt(DateDiff('n',[StartTime],[EndTime])/30)*0.5 AS HoursToHalf, "
+    "CInt(DateDiff('n',[StartTime],[EndTime])/60) AS HoursToHour, tblBiller.BillerName "
+    "FROM tblBiller, tblTask INNER JOIN ((tblClient INNER JOIN tblProject ON tblClient.ClientID = "
+    "tblProject.ClientID) INNER JOIN (tblEmployee INNER JOIN tblTime ON tblEmployee.EmployeeID = "
+    "tblTime.EmployeeID) ON (tblProject.ProjectID = tblTime.ProjectID) AND (tblProject.ClientID = "
+    "tblTime.ClientID)) ON tblTask.TaskID = tblTime.TaskID";
+
+const QString kTimes =
+    "SELECT tblTime.TimeID, [LastName] & ', ' & [FirstName] AS Employee, tblClient.ClientName, "
+    "tblProject.ProjectDescription, tblTask.TaskDescription, Format([StartTime],'m/d/yyyy') AS "
+    "StartDate, tblTime.Billable "
+    "FROM tblTime, tblEmployee, tblClient, tblProject, tblTask "
+    "WHERE tblEmployee.EmployeeID = tblTime.EmployeeID AND tblClient.ClientID = tblProject.ClientID AND "
+    "tblProject.ClientID = tblTime.ClientID AND tblProject.ProjectID = tblTime.ProjectID AND "
+    "tblTask.TaskID = tblTime.TaskID;";
+
+const QString kInvoiceTotal = "SELECT tblInvoiceItems.InvoiceID, Sum([ItemQty]*[ItemRate]) AS InvoiceAmt "
+                              "From tblInvoiceItems "
+                              "GROUP BY tblInvoiceItems.InvoiceID;";
+
+const QString kInvoicePaymentTotals =
+    "SELECT tblInvoice.InvoiceID, Sum(tblPayment.PaymentAmt) AS SumOfPaymentAmt "
+    "FROM tblInvoice LEFT JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
+    "GROUP BY tblInvoice.InvoiceID;";
+
+const QString kClientBilledTotal =
+    "SELECT tblClient.ClientName, Sum([ItemQty] * [ItemRate]) As BilledAmt "
+    "FROM (tblClient INNER JOIN tblInvoice ON tblClient.ClientName = tblInvoice.ClientName) INNER JOIN "
+    "tblInvoiceItems ON tblInvoice.InvoiceID = tblInvoiceItems.InvoiceID "
+    "Where (" +
+    kNotPrepaid + ") And " + kFirstOfItsName +
+    " "
+    "GROUP BY tblClient.ClientName;";
+
+// A prepaid invoice counts in no balance, and so neither do the payments on it.
+const QString kClientPaymentTotal =
+    "SELECT tblInvoice.ClientName, Sum(IIf(tblInvoice.Terms = 'Prepaid',Null,tblPayment.PaymentAmt)) AS "
+    "SumOfSumOfPaymentAmt "
+    "FROM tblInvoice LEFT JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
+    "GROUP BY tblInvoice.ClientName;";
+
+const QString kClientBalance =
+    "SELECT qaggClientBilledTotal.ClientName, "
+    "[BilledAmt]-IIf(IsNull([SumOfSumOfPaymentAmt]),0,[SumOfSumOfPaymentAmt]) AS ClientBalance "
+    "FROM qaggClientBilledTotal INNER JOIN qaggClientPaymentTotal ON qaggClientBilledTotal.ClientName = "
+    "qaggClientPaymentTotal.ClientName;";
+
+// A client with nothing billed has no balance row; its invoices show a balance of 0.
+const QString kInvoicePrep =
+    "SELECT tblInvoice.InvoiceID, tblInvoice.InvoiceDate, tblInvoice.InvoiceRange, "
+    "tblClient.ClientName, tblClient.Street, tblClient.Suite, tblClient.City, tblClient.State, "
+    "tblClient.ZIP, tblClient.ZipNoMask, tblClient.ContactFirst, tblClient.ContactLast, "
+    "tblInvoice.Terms, tblInvoice.PONumber, "
+    "IIf(IsNull(qaggClientBalance.ClientBalance),0,qaggClientBalance.ClientBalance) AS ClientBalance, "
+    "tblBiller.BillerName, tblBiller.BillerStreet, tblBiller.BillerSuite, tblBiller.BillerCity, "
+    "tblBiller.BillerState, tblBiller.BillerZip, tblBiller.BillerZipNoMask, tblBiller.BillerVoice, "
+    "tblBiller.BillerVoiceNoMask, tblBiller.BillerFax, tblBiller.BillerFaxNoMask, "
+    "tblBiller.BillerEmail, tblBiller.BillerInternet, tblBiller.BillerMessage "
+    "FROM tblBiller, (tblClient INNER JOIN tblInvoice ON tblClient.ClientName = tblInvoice.ClientName) "
+    "LEFT JOIN qaggClientBalance ON tblClient.ClientName = qaggClientBalance.ClientName "
+    "WHERE " +
+    kFirstOfItsName +
+    " "
+    "ORDER BY tblInvoice.InvoiceID;";
+
+const QString kInvoice =
+    "SELECT qselInvoicePrep.InvoiceID, qselInvoicePrep.InvoiceDate, qselInvoicePrep.InvoiceRange, "
+    "qselInvoicePrep.ClientName, qselInvoicePrep.Street, qselInvoicePrep.Suite, qselInvoicePrep.City, "
+    "qselInvoicePrep.State, qselInvoicePrep.ZIP, qselInvoicePrep.ZipNoMask, "
+    "qselInvoicePrep.ContactFirst, qselInvoicePrep.ContactLast, qselInvoicePrep.Terms, "
+    "qselInvoicePrep.PONumber, tblInvoiceItems.ItemDesc, tblInvoiceItems.ItemQty, "
+    "tblInvoiceItems.ItemRate, qselInvoicePrep.ClientBalance, qselInvoicePrep.BillerName, "
+    "qselInvoicePrep.BillerStreet, qselInvoicePrep.BillerSuite, qselInvoicePrep.BillerCity, "
+    "qselInvoicePrep.BillerState, qselInvoicePrep.BillerZip, qselInvoicePrep.BillerZipNoMask, "
+    "qselInvoicePrep.BillerVoice, qselInvoicePrep.BillerVoiceNoMask, qselInvoicePrep.BillerFax, "
+    "qselInvoicePrep.BillerFaxNoMask, qselInvoicePrep.BillerEmail, qselInvoicePrep.BillerInternet, "
+    "qselInvoicePrep.BillerMessage "
+    "FROM qselInvoicePrep LEFT JOIN tblInvoiceItems ON qselInvoicePrep.InvoiceID = "
+    "tblInvoiceItems.InvoiceID;";
+
+// UNION ALL, because two equal payments on one day are still two payments.
+const QString kBilling =
+    "SELECT tblInvoice.InvoiceID, tblInvoice.ClientName, tblInvoice.ProjectDescription, "
+    "tblInvoice.Terms, tblInvoice.InvoiceDate, tblInvoice.InvoiceRange, tblInvoice.Notes, "
+    "tblInvoice.PONumber, tblInvoiceItems.ItemID, tblInvoiceItems.ItemQty, tblInvoiceItems.ItemDesc, "
+    "tblInvoiceItems.ItemRate, 0 As ItemType, tblBiller.BillerName "
+    "FROM tblBiller, tblInvoice INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
+    "tblInvoiceItems.InvoiceID "
+    "UNION ALL SELECT tblInvoice.InvoiceID, tblInvoice.ClientName, tblInvoice.ProjectDescription, "
+    "tblInvoice.Terms, tblInvoice.InvoiceDate, tblInvoice.InvoiceRange, tblInvoice.Notes, "
+    "tblInvoice.PONumber, 0 As ItemID, 1 AS ItemQty, 'Payment - ' & [PaymentDate] AS ItemDesc, "
+    "tblPayment.PaymentAmt AS ItemRate, 1 As ItemType, tblBiller.BillerName "
+    "FROM tblBiller, tblInvoice INNER JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
+    "WHERE tblInvoice.InvoiceID IN (SELECT InvoiceID FROM tblInvoiceItems) "
+    "ORDER BY InvoiceID, ItemType, ItemID;";
+
+const QString kOpenInvoices =
+    "SELECT tblInvoice.InvoiceID, tblInvoice.ClientName, tblInvoice.InvoiceDate, "
+    "Sum([ItemQty]*[ItemRate]) AS InvoiceAmt, qAggInvoicePaymentTotals.SumOfPaymentAmt, "
+    "Sum(CCur([ItemQty])*[ItemRate])-IIf(IsNull([qaggInvoicePaymentTotals].[SumOfPaymentAmt]),0,["
+    "qaggInvoicePaymentTotals].[SumOfPaymentAmt]) "
+    "AS Balance "
+    "FROM (tblInvoice INNER JOIN qAggInvoicePaymentTotals ON tblInvoice.InvoiceID = "
+    "qAggInvoicePaymentTotals.InvoiceID) INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
+    "tblInvoiceItems.InvoiceID "
+    "Where ((" +
+    kNotPrepaid +
+    ")) "
+    "GROUP BY tblInvoice.InvoiceID, tblInvoice.ClientName, tblInvoice.InvoiceDate, "
+    "qAggInvoicePaymentTotals.SumOfPaymentAmt, tblInvoice.InvoiceID "
+    "Having (((Sum(CCur([ItemQty]) * [ItemRate]) - "
+    "IIf(IsNull([qaggInvoicePaymentTotals].[SumOfPaymentAmt]), 0, "
+    "[qaggInvoicePaymentTotals].[SumOfPaymentAmt])) >= 0.01 Or (Sum([ItemQty] * [ItemRate]) - "
+    "IIf(IsNull([qaggInvoicePaymentTotals].[SumOfPaymentAmt]), 0, "
+    "[qaggInvoicePaymentTotals].[SumOfPaymentAmt])) <= -0.01)) "
+    "ORDER BY tblInvoice.ClientName, tblInvoice.InvoiceID;";
+
+const QString kAcctsReceivable =
+    "SELECT DISTINCTROW tblInvoice.ClientName, qAggInvoicePaymentTotals.InvoiceID, "
+    "tblInvoice.InvoiceDate, qaggInvoiceTotal.InvoiceAmt, "
+    "Abs([InvoiceAmt]-IIf(IsNull([SumOfPaymentAmt]),0,[SumOfPaymentAmt])) AS InvoiceBalance, "
+    "IIf(DateAdd('d',[InvoiceDate],Val(Mid$([tblInvoice].[Terms],4)))<Now(),Null,DateAdd('d',[InvoiceDate],"
+    "Val(Mid$([tblInvoice].[Terms],4)))) "
+    "AS DateDue, "
+    "IIf(DateDiff('d',[InvoiceDate],Now())-Val(Mid$([tblInvoice].[Terms],4))<0,Null,DateDiff('d',["
+    "InvoiceDate],Now())-Val(Mid$([tblInvoice].[Terms],4))) "
+    "AS PastDue, tblBiller.BillerName "
+    "FROM tblBiller, (tblInvoice INNER JOIN qAggInvoicePaymentTotals ON tblInvoice.InvoiceID = "
+    "qAggInvoicePaymentTotals.InvoiceID) INNER JOIN qaggInvoiceTotal ON tblInvoice.InvoiceID = "
+    "qaggInvoiceTotal.InvoiceID "
+    "Where (((Abs([InvoiceAmt] - IIf(IsNull([SumOfPaymentAmt]), 0, [SumOfPaymentAmt]))) >= 0.01) And "
+    "(" +
+    kNotPrepaid +
+    ")) "
+    "ORDER BY DateDiff('d',[InvoiceDate],Now())-Val(Mid$([tblInvoice].[Terms],4)) DESC;";
+
+const QString kClientPaymentHistory =
+    "SELECT tblInvoice.ClientName, tblInvoice.InvoiceID, tblInvoice.InvoiceDate, tblPayment.PaymentID, "
+    "tblPayment.PaymentDate, tblPayment.PaymentMethod, tblPayment.CheckNumber, tblPayment.PaymentAmt, "
+    "tblBiller.BillerName "
+    "FROM tblBiller, tblInvoice INNER JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
+    "ORDER BY tblInvoice.ClientName, tblPayment.PaymentDate, tblPayment.PaymentID;";
+
+} // namespace
+
+QString ReportTimesQueryText(const QString& datePattern, const QString& timePattern)
+{
+    const auto quoted = [](QString pattern) { return pattern.replace(u'\'', "''"); };
+    return kReportTimes.arg(quoted(datePattern), quoted(timePattern));
+}
+
+const std::vector<QueryDef>& SchemaQueries()
+{
+    static const std::vector<QueryDef> kQueries = {
+        {"qselReportTimes", ReportTimesQueryText("m/d/yyyy", "h:nn AM/PM")},
+        {"qselTimes", kTimes},
+        {"qaggInvoiceTotal", kInvoiceTotal},
+        {"qaggInvoicePaymentTotals", kInvoicePaymentTotals},
+        {"qaggClientBilledTotal", kClientBilledTotal},
+        {"qaggClientPaymentTotal", kClientPaymentTotal},
+        {"qaggClientBalance", kClientBalance},
+        {"qselInvoicePrep", kInvoicePrep},
+        {"qselInvoice", kInvoice},
+        {"qselBilling", kBilling},
+        {"qselOpenInvoices", kOpenInvoices},
+        {"qaggAcctsReceivable", kAcctsReceivable},
+        {"qselClientPaymentHistory", kClientPaymentHistory},
+    };
+    return kQueries;
+}
+
+QString SchemaQueryText(const QString& name)
+{
+    for (const QueryDef& query : SchemaQueries()) {
+        if (SameName(query.name, name))
+            return query.text;
+    }
+    throw Error(Error::NoSuchItem, QString("The schema has no query '%1'.").arg(name));
+}
+
+} // namespace tarn

@@ -1,0 +1,27 @@
+// The one definition of the database's structure, from which the blank database is built.
+#pragma once
+
+#include "platform/db/Definitions.h"
+
+namespace tarn {
+
+inline const QString kSchemaVersion = "Version 2.88";
+
+struct QueryDef {
+    QString name;
+    QString text;
+};
+
+const std::vector<TableDef>& SchemaTables();
+const std::vector<RelationDef>& SchemaRelations();
+const std::vector<QueryDef>& SchemaQueries();
+
+// The text of one of those queries; throws for another name.
+QString SchemaQueryText(const QString& name);
+// The text of qselReportTimes with patterns such as "m/d/yyyy" and "h:nn AM/PM".
+QString ReportTimesQueryText(const QString& datePattern, const QString& timePattern);
+
+// A new file with the whole structure and the rows that a new firm starts with.
+void CreateBlankDatabase(const QString& path);
+
+} // namespace tarn

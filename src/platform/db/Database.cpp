@@ -1,0 +1,158 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/engine/Connection.h"
+#include "platform/db/engine/Snapshot.h"
+#include "platform/db/engine/Writing.h"
+#include "platform/db/sql/Parser.h"
+#include "platform/db/sql/Translator.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <unistd.h>
+
+namespace tarn {
+namespace {
+
+void CreateEmptyFile(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return;
+    if (file.exists())
+        throw Error(Error::FileExists, QString("The file '%1' already exists.").arg(path));
+    throw Error(Error::PermissionDenied,
+                QString("The file '%1' cannot be created: %2.").arg(path, file.errorString()));
+}
+
+qint64 Write(const std::shared_ptr<Connection>& connection, const QString& text, const Values& parameters,
+             bool skipRefused)
+{
+    const sql::Command command = sql::ParseCommand(text, std::ssize(parameters));
+    // What writes into another file only reads this one.
+    Transaction transaction(connection, command.target.file.isEmpty() ? Transaction::Kind::Write
+                                                                      : Transaction::Kind::Snapshot);
+    const sql::ActionPlan plan = sql::Translator(*connection, parameters).Action(command, skipRefused);
+    const qint64 written = RunAction(*connection, plan, parameters, skipRefused);
+    transaction.Commit();
+    return written;
+}
+
+std::vector<Values> Read(const std::shared_ptr<Connection>& connection, const QString& source,
+                         const Values& parameters, bool firstOnly)
+{
+    Transaction transaction(connection, Transaction::Kind::Snapshot);
+    sql::SelectPlan plan = sql::Translator(*connection, parameters).Selection(source);
+    if (firstOnly)
+        plan.top = std::min<qint64>(plan.top.value_or(1), 1);
+    std::vector<Values> rows = ReadAllRows(*connection, plan, parameters);
+    transaction.Commit();
+    return rows;
+}
+
+} // namespace
+
+Database Database::Open(const QString& path)
+{
+    return Database(std::make_shared<Connection>(path));
+}
+
+Database Database::Create(const QString& path)
+{
+    CreateEmptyFile(path);
+    auto discard = qScopeGuard([&] { QFile::remove(path); });
+    auto connection = std::make_shared<Connection>(path, Connection::Expect::EmptyFile);
+    connection->Run("PRAGMA user_version = 1"); // any write gives the file its header
+    discard.dismiss();
+    return Database(connection);
+}
+
+QString Database::Path() const
+{
+    return mConnection->Path();
+}
+
+qint64 Database::Execute(const QString& sql, const Values& parameters)
+{
+    return Write(mConnection, sql, parameters, true);
+}
+
+qint64 Database::ExecuteStrict(const QString& sql, const Values& parameters)
+{
+    return Write(mConnection, sql, parameters, false);
+}
+
+qint64 Database::LastAutoNumber() const
+{
+    return mConnection->LastRowId();
+}
+
+Recordset Database::OpenRecordset(const QString& source, const Values& parameters) const
+{
+    return {mConnection, source, parameters};
+}
+
+std::vector<Values> Database::Select(const QString& source, const Values& parameters) const
+{
+    return Read(mConnection, source, parameters, false);
+}
+
+Value Database::Lookup(const QString& source, const Values& parameters) const
+{
+    const std::vector<Values> rows = Read(mConnection, source, parameters, true);
+    return rows.empty() ? Value() : rows[0][0];
+}
+
+void Database::LinkTable(const QString& name, const QString& path, const QString& sourceTable)
+{
+    Transaction transaction(*this, Transaction::Kind::Snapshot);
+    mConnection->Contents().Link(name, QFileInfo(path).absoluteFilePath(), sourceTable);
+    transaction.Commit();
+}
+
+void Database::UnlinkTable(const QString& name)
+{
+    mConnection->Contents().Unlink(name);
+}
+
+void Database::RaiseAutoNumber(const QString& table, qint64 next)
+{
+    Transaction transaction(*this);
+    const Values counter{mConnection->Contents().Table(table)->name, next - 1};
+    if (mConnection->Run("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1", counter) == 0)
+        mConnection->Run("INSERT INTO sqlite_sequence (name, seq) VALUES (?1, max(0, ?2))", counter);
+    transaction.Commit();
+}
+
+void Database::CopyTo(const QString& path) const
+{
+    CreateEmptyFile(path);
+    auto discard = qScopeGuard([&] { QFile::remove(path); });
+    mConnection->Run("VACUUM INTO ?", {QFileInfo(path).absoluteFilePath()});
+    // SQLite does not wait for the copy to reach the disk.
+    QFile copy(path);
+    if (!copy.open(QIODevice::ReadOnly) || fsync(copy.handle()) != 0)
+        throw Error(Error::IoFailure, QString("The file '%1' could not be written.").arg(path));
+    discard.dismiss();
+}
+
+bool Database::PassesIntegrityCheck() const
+{
+    try {
+        Statement check = mConnection->Prepare("PRAGMA main.integrity_check(1)");
+        return check.Step() && check.Text(0) == "ok";
+    } catch (const Error& error) {
+        if (error.Number() != Error::Damaged)
+            throw;
+        return false;
+    }
+}
+
+void Database::RebuildIndexes()
+{
+    Transaction transaction(*this);
+    mConnection->Run("REINDEX");
+    transaction.Commit();
+}
+
+} // namespace tarn

@@ -1,0 +1,145 @@
+#include "platform/db/engine/Connection.h"
+
+#include "platform/db/Environment.h"
+#include "platform/db/engine/Failure.h"
+#include "platform/db/engine/Functions.h"
+#include "platform/db/engine/RosterEntry.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <sqlite3.h>
+
+namespace tarn {
+namespace {
+
+// The file's real path. Being absolute, SQLite cannot take it for a URI or one of its special names.
+QString Locate(const QString& path, Connection::Expect expect)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        throw Error(Error::DatabaseNotFound, QString("Could not find the file '%1'.").arg(path));
+    // SQLite would accept a file that is cut down to less than its header as a database without tables.
+    if (file.size() < 100 && expect == Connection::Expect::Database)
+        throw Error(Error::NotADatabase, QString("The file '%1' is not a database.").arg(path));
+    return file.canonicalFilePath();
+}
+
+} // namespace
+
+Connection::Connection(const QString& path, Expect expect)
+    : mPath(QFileInfo(path).absoluteFilePath()), mHandle(nullptr, sqlite3_close_v2)
+{
+    const QString realPath = Locate(path, expect);
+    mRoster = RosterEntry::Join(realPath);
+
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(QFile::encodeName(realPath).constData(), &handle,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    mHandle.reset(handle);
+    if (result != SQLITE_OK)
+        ThrowFailure(handle);
+
+    sqlite3_busy_timeout(handle, gSqlEnvironment.lockWaitMilliseconds);
+    for (const int option : {SQLITE_DBCONFIG_DEFENSIVE, SQLITE_DBCONFIG_ENABLE_FKEY})
+        sqlite3_db_config(handle, option, 1, nullptr);
+    for (const int option :
+         {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_DQS_DML})
+        sqlite3_db_config(handle, option, 0, nullptr);
+    AddFunctions(handle);
+    // These read the file's structure, so what is no database fails here.
+    Run("PRAGMA synchronous = FULL");
+    Run("PRAGMA cache_size = -16000");
+}
+
+Statement Connection::Prepare(const QString& sql, const Values& values, int first) const
+{
+    Statement statement(mHandle.get(), sql);
+    statement.Bind(values, first);
+    return statement;
+}
+
+qint64 Connection::Number(const QString& sql, const Values& values) const
+{
+    Statement statement = Prepare(sql, values);
+    return statement.Step() ? statement.Int(0) : 0;
+}
+
+qint64 Connection::LastRowId() const
+{
+    return sqlite3_last_insert_rowid(mHandle.get());
+}
+
+void Connection::Begin(bool write)
+{
+    // After a grave error SQLite rolls back by itself; what follows must not be written on its own.
+    if (mDepth > 0 && sqlite3_get_autocommit(mHandle.get()))
+        throw Error(Error::Internal, "The transaction was ended by an earlier error.");
+    Run(mDepth > 0 ? "SAVEPOINT nested" : write ? "BEGIN IMMEDIATE" : "BEGIN");
+    ++mDepth;
+    try {
+        mCatalogue.Refresh(); // also takes the read lock that fixes a snapshot
+    } catch (...) {
+        Rollback();
+        throw;
+    }
+}
+
+void Connection::Commit()
+{
+    Run(mDepth > 1 ? "RELEASE nested" : "COMMIT");
+    EndLevel();
+}
+
+void Connection::Rollback() noexcept
+{
+    sqlite3_exec(mHandle.get(), mDepth > 1 ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK", nullptr,
+                 nullptr, nullptr);
+    mCatalogue.Forget();
+    EndLevel();
+}
+
+void Connection::EndLevel() noexcept
+{
+    if (--mDepth > 0)
+        return;
+    mAttachments.removeIf([this](const auto& attachment) {
+        const QByteArray sql = "DETACH " + attachment.value().schema.toUtf8();
+        return sqlite3_exec(mHandle.get(), sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    });
+}
+
+QString Connection::Attach(const QString& path)
+{
+    const QString realPath = Locate(path, Expect::Database);
+    if (realPath == QFileInfo(mPath).canonicalFilePath())
+        return kMainSchema;
+    if (!mAttachments.contains(realPath)) {
+        const Attachment attachment{QString("other%1").arg(++mAttachmentsMade), RosterEntry::Join(realPath)};
+        Run("ATTACH ? AS " + attachment.schema, {realPath});
+        mAttachments.insert(realPath, attachment);
+        Run(QString("PRAGMA %1.cache_size = -16000").arg(attachment.schema));
+    }
+    return mAttachments[realPath].schema;
+}
+
+// SQLite's documented way to change rules, defaults and foreign keys. Unlike rebuilding the table it works
+// inside a transaction, deletes no related rows and keeps the AutoNumber counter.
+void Connection::RedefineTable(const QString& table, const QString& bodySql)
+{
+    // A statement that SQLite cannot read would make the whole file unreadable.
+    Prepare("CREATE TABLE MSysTrial" + bodySql);
+    const QString createSql = "CREATE TABLE " + QuoteName(table) + bodySql;
+
+    sqlite3_db_config(mHandle.get(), SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+    const auto protect = qScopeGuard([this] {
+        sqlite3_exec(mHandle.get(), "PRAGMA writable_schema = RESET", nullptr, nullptr, nullptr);
+        sqlite3_db_config(mHandle.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    });
+    const qint64 version = Number("PRAGMA schema_version");
+    Run("PRAGMA writable_schema = ON");
+    Run("UPDATE sqlite_schema SET sql = ? WHERE type = 'table' AND name = ?", {createSql, table});
+    Run(QString("PRAGMA schema_version = %1").arg(version + 1));
+}
+
+} // namespace tarn

@@ -1,0 +1,85 @@
+// Exact amounts, rounding and numbers read from text.
+#include "platform/db/Error.h"
+#include "platform/db/engine/Functions.h"
+#include "platform/db/engine/Storage.h"
+
+#include <cmath>
+
+namespace tarn {
+namespace {
+
+Currency Amount(const Call& call, int index)
+{
+    return call.Read(index, FieldType::Currency).ToCurrency();
+}
+
+qint64 RoundHalfEven(long double number)
+{
+    if (!(std::abs(number) < 9e18L))
+        throw Error(Error::Overflow, "The number is too large.");
+    return std::llrint(number);
+}
+
+// A factor with more than four decimals, such as a tax rate, is not cut short first.
+void Scale(const Call& call)
+{
+    const double factor = call.Real(1);
+    const Currency exact = Currency::FromDouble(factor);
+    if (exact.ToDouble() == factor)
+        return call.Return((Amount(call, 0) * exact).Units());
+    const double units = static_cast<double>(Amount(call, 0).Units()) * factor;
+    call.Return(RoundHalfEven(Tidy(units, units)));
+}
+
+void Add(const Call& call)
+{
+    const double sum = call.Real(0) + call.Real(1);
+    call.Return(Tidy(sum, std::max({std::abs(call.Real(0)), std::abs(call.Real(1)), std::abs(sum)})));
+}
+
+// The number that a text begins with, blanks aside; 0 when there is none.
+void Val(const Call& call)
+{
+    QByteArray number;
+    for (const char c : call.Text(0)) {
+        const bool sign = (c == '-' || c == '+') && number.isEmpty();
+        if (sign || (c >= '0' && c <= '9') || (c == '.' && !number.contains('.')))
+            number += c;
+        else if (c != ' ' && c != '\t')
+            break;
+    }
+    call.Return(number.toDouble());
+}
+
+constexpr Function kFunctions[] = {
+    {"tarn_units", 1,
+     [](const Call& call) { call.Return(call.Read(0, FieldType::Long).ToCurrency().Units()); }},
+    {"tarn_amount", 1, [](const Call& call) { call.Return(StoredAmount(Amount(call, 0))); }},
+    {"tarn_times", 2, [](const Call& call) { call.Return((Amount(call, 0) * Amount(call, 1)).Units()); }},
+    {"tarn_scale", 2, Scale},
+    {"tarn_add", 2, Add},
+    {"tarn_tidy", 1, [](const Call& call) { call.Return(Tidy(call.Real(0), call.Real(0))); }},
+    {"tarn_round", 1, [](const Call& call) { call.Return(RoundHalfEven(Tidy(call.Real(0), call.Real(0)))); }},
+    {"tarn_number", 1, [](const Call& call) { call.Return(call.Read(0, FieldType::Text).ToDouble()); }},
+    {"tarn_val", 1, Val},
+};
+
+} // namespace
+
+double Tidy(double number, double magnitude)
+{
+    magnitude = std::abs(magnitude);
+    if (!(magnitude > 1e-7 && magnitude < 1e14))
+        return number;
+    double scale = 1;
+    while (magnitude * scale < 1e14)
+        scale *= 10;
+    return std::nearbyint(number * scale) / scale;
+}
+
+std::span<const Function> NumberFunctions()
+{
+    return kFunctions;
+}
+
+} // namespace tarn

@@ -1,0 +1,133 @@
+#include "platform/db/engine/Storage.h"
+
+#include "platform/db/Environment.h"
+#include "platform/db/Error.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <sqlite3.h>
+
+#include <chrono>
+
+namespace tarn {
+namespace {
+
+std::chrono::year_month_day DayOf(const CalendarTime& time)
+{
+    return std::chrono::year(time.year) / time.month / time.day;
+}
+
+} // namespace
+
+std::optional<CalendarTime> CalendarTime::Read(std::string_view stored)
+{
+    const size_t size = stored.size();
+    bool valid = (size == 10 || size == 16 || size == 19) && stored[4] == '-' && stored[7] == '-';
+    const auto number = [&](size_t from, size_t to) {
+        int result = 0;
+        for (size_t i = from; valid && i < to && i < size; ++i) {
+            valid = stored[i] >= '0' && stored[i] <= '9';
+            result = result * 10 + (stored[i] - '0');
+        }
+        return result;
+    };
+    const CalendarTime time{number(0, 4),   number(5, 7),   number(8, 10),
+                            number(11, 13), number(14, 16), number(17, 19)};
+    if (!valid || time.year < 1 || !DayOf(time).ok() || time.hour > 23 || time.minute > 59 ||
+        time.second > 59)
+        return {};
+    return time;
+}
+
+DateTime CalendarTime::Moment() const
+{
+    using namespace std::chrono;
+    constexpr sys_days kDayZero = 1899y / December / 30;
+    const qint64 days = (sys_days(DayOf(*this)) - kDayZero).count();
+    return DateTime::FromSeconds(((days * 24 + hour) * 60 + minute) * 60 + second);
+}
+
+QString StoredDate(DateTime moment)
+{
+    const int year = moment.Date().year();
+    if (year < 1 || year > 9999)
+        throw Error(Error::Overflow, "The date is out of range.");
+    return moment.ToIso();
+}
+
+double StoredAmount(Currency amount)
+{
+    if (Currency::FromDouble(amount.ToDouble()) != amount)
+        throw Error(Error::Overflow, "The amount is too large.");
+    return amount.ToDouble();
+}
+
+std::string_view TextOf(sqlite3_value* value)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? std::string_view(text, sqlite3_value_bytes(value)) : std::string_view();
+}
+
+Value ValueOf(sqlite3_value* value, FieldType type)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER: {
+        const qint64 number = sqlite3_value_int64(value);
+        if (type == FieldType::Currency)
+            return Currency::FromUnits(number);
+        return type == FieldType::DateTime ? Value(number) : Coerce(number, type);
+    }
+    case SQLITE_FLOAT:
+        // SQLite goes over to floating point when a sum of whole numbers overflows.
+        if (type == FieldType::Currency)
+            throw Error(Error::Overflow, "The amount is too large.");
+        return sqlite3_value_double(value);
+    default:
+        const std::string_view text = TextOf(value);
+        if (const auto time = type == FieldType::DateTime ? CalendarTime::Read(text) : std::nullopt)
+            return time->Moment();
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+}
+
+Value Coerce(const Value& value, FieldType type)
+{
+    if (value.IsNull() && type != FieldType::YesNo)
+        return {};
+    switch (type) {
+    case FieldType::YesNo:
+        return value.ToBool();
+    case FieldType::Single:
+    case FieldType::Double:
+        return value.ToDouble();
+    case FieldType::Currency:
+        return value.ToCurrency();
+    case FieldType::DateTime:
+        return value.ToDateTime();
+    case FieldType::Text:
+        return value.Is<DateTime>() ? EnvironmentDateText(value.ToDateTime()) : value.ToText();
+    default:
+        return value.ToInt();
+    }
+}
+
+DateTime EnvironmentNow()
+{
+    if (gSqlEnvironment.now)
+        return gSqlEnvironment.now();
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.date(), now.time()};
+}
+
+QString EnvironmentDateText(DateTime moment)
+{
+    if (gSqlEnvironment.dateToText)
+        return gSqlEnvironment.dateToText(moment);
+    const QString date = QLocale::c().toString(moment.Date(), u"M/d/yyyy");
+    return moment.Time() == QTime(0, 0) ? date : date + QLocale::c().toString(moment.Time(), u" h:mm:ss AP");
+}
+
+} // namespace tarn

@@ -1,0 +1,41 @@
+// How values look inside SQLite. Within a statement an amount is a whole number of ten-thousandths; only
+// in a table is it a decimal number.
+#pragma once
+
+#include "platform/db/Value.h"
+
+#include <string>
+#include <string_view>
+
+struct sqlite3_value;
+
+namespace tarn {
+
+struct CalendarTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    // Reads the stored form without allocating, for statements that visit every row.
+    static std::optional<CalendarTime> Read(std::string_view stored);
+    DateTime Moment() const;
+};
+
+// Both throw Overflow for what could not be read back as it is.
+QString StoredDate(DateTime moment);
+double StoredAmount(Currency amount);
+
+std::string_view TextOf(sqlite3_value* value);
+// A value that another program stored against its field's type comes back as what it is.
+Value ValueOf(sqlite3_value* value, FieldType type);
+// The value as a field of that type holds it.
+Value Coerce(const Value& value, FieldType type);
+
+// Now(), and a date joined to a text, as the environment has them.
+DateTime EnvironmentNow();
+QString EnvironmentDateText(DateTime moment);
+
+} // namespace tarn

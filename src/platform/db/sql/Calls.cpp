@@ -1,0 +1,110 @@
+// Translates the dialect's functions.
+#include "platform/db/Error.h"
+#include "platform/db/engine/Storage.h"
+#include "platform/db/sql/Translator.h"
+
+namespace tarn::sql {
+namespace {
+
+using Type = FieldType;
+
+// A function whose arguments are converted to fixed types and put into a piece of SQLite text.
+struct Signature {
+    QStringView name;
+    std::vector<Type> arguments;
+    Type result;
+    QStringView before;
+    QStringView after = u")";
+};
+
+const Signature kSignatures[] = {
+    {u"ccur", {Type::Currency}, Type::Currency, u"("},
+    {u"cdbl", {Type::Double}, Type::Double, u"("},
+    {u"cint", {Type::Long}, Type::Long, u"("},
+    {u"clng", {Type::Long}, Type::Long, u"("},
+    {u"dateadd", {Type::Text, Type::Double, Type::DateTime}, Type::DateTime, u"tarn_dateadd("},
+    {u"datediff", {Type::Text, Type::DateTime, Type::DateTime}, Type::Long, u"tarn_datediff("},
+    {u"len", {Type::Text}, Type::Long, u"length("},
+    {u"mid", {Type::Text, Type::Long}, Type::Text, u"substr("},
+    {u"mid", {Type::Text, Type::Long, Type::Long}, Type::Text, u"substr("},
+    {u"val", {Type::Text}, Type::Double, u"tarn_val(ifnull(", u", ''))"},
+};
+
+std::optional<Typed> Aggregate(const QString& name, const Typed& argument)
+{
+    if (name == "count")
+        return Typed(Apply(name, {argument.sql}), Type::Long);
+    if (name == "min" || name == "max")
+        return Typed(Apply(name, {Collated(argument.sql, argument.type)}), CommonType({&argument, 1}));
+    if (name != "sum")
+        return {};
+    if (argument.type == Type::Currency || IsWhole(argument.type))
+        return Typed(Apply(name, {argument.sql}),
+                     argument.type == Type::Currency ? Type::Currency : Type::Long);
+    return Typed(Apply("tarn_sum", {Convert(argument, Type::Double)}), Type::Double);
+}
+
+std::optional<Typed> Scalar(const QString& name, const std::vector<Typed>& arguments)
+{
+    if (name == "abs" && arguments.size() == 1) {
+        const Type type = arguments[0].type == Type::Currency ? Type::Currency
+                          : IsWhole(arguments[0].type)        ? Type::Long
+                                                              : Type::Double;
+        return Typed(Apply(name, {Convert(arguments[0], type)}), type);
+    }
+    if (name == "left" && arguments.size() == 2)
+        return Scalar("mid", {arguments[0], LiteralOf(1), arguments[1]});
+    // Only dates are formatted.
+    if (name == "format" && arguments.size() == 2 &&
+        (arguments[0].isNull || arguments[0].type == Type::DateTime))
+        return Typed(Apply("tarn_format", {arguments[0].sql, Convert(arguments[1], Type::Text)}), Type::Text);
+
+    for (const Signature& signature : kSignatures) {
+        if (signature.name != name || signature.arguments.size() != arguments.size())
+            continue;
+        QStringList converted;
+        for (size_t i = 0; i < arguments.size(); ++i)
+            converted += Convert(arguments[i], signature.arguments[i]);
+        return Typed(signature.before.toString() + converted.join(", ") + signature.after.toString(),
+                     signature.result);
+    }
+    return {};
+}
+
+} // namespace
+
+Typed Translator::EmitCall(const Expr& call, Scope& scope)
+{
+    const std::vector<Expr>& operands = call.operands;
+    if (call.name == "now" && operands.empty())
+        return LiteralOf(Now());
+    if (call.name == "date" && operands.empty())
+        return LiteralOf(DateTime(Now().Date()));
+    if (call.name == "iif" && operands.size() == 3) {
+        const std::array choices{Emit(operands[1], scope), Emit(operands[2], scope)};
+        const Type type = CommonType(choices);
+        return {Apply("iif",
+                      {Condition(operands[0], scope), Convert(choices[0], type), Convert(choices[1], type)}),
+                type};
+    }
+
+    const std::vector<Typed> arguments = EmitOperands(call, scope);
+    if (const std::optional<Typed> total =
+            arguments.size() == 1 ? Aggregate(call.name, arguments[0]) : std::nullopt) {
+        scope.aggregated = true;
+        return *total;
+    }
+    if (const std::optional<Typed> result = Scalar(call.name, arguments))
+        return *result;
+    throw Error(Error::Syntax, QString("There is no function '%1' for these arguments.").arg(call.name));
+}
+
+// One moment for the whole statement.
+DateTime Translator::Now()
+{
+    if (!mNow)
+        mNow = EnvironmentNow();
+    return *mNow;
+}
+
+} // namespace tarn::sql

@@ -1,0 +1,162 @@
+// Translates what a statement reads from: tables, stored queries, unions and their joins.
+#include "platform/db/engine/Connection.h"
+#include "platform/db/sql/Parser.h"
+#include "platform/db/sql/Tokens.h"
+#include "platform/db/sql/Translator.h"
+
+namespace tarn::sql {
+namespace {
+
+constexpr size_t kMostSources = 32;
+
+// Never the same twice, so that pieces translated apart can be put together.
+QString NewAlias()
+{
+    thread_local quint64 count = 0;
+    return u's' + QString::number(++count);
+}
+
+Source TableSource(const TablePointer& table)
+{
+    Source source{.alias = NewAlias(), .sql = table->Sql(), .table = table};
+    const auto read = [&](const FieldDef& field) {
+        const QString column = source.alias + u'.' + QuoteName(field.name);
+        return Typed(field.type == FieldType::Currency ? Apply("tarn_units", {column}) : column, field.type);
+    };
+    for (const FieldDef& field : table->fields) {
+        const bool allowZeroLength = field.allowZeroLength || field.type != FieldType::Text;
+        source.columns.push_back(
+            {{field.name, field.type, field.size, allowZeroLength}, read(field), field.name});
+    }
+    for (const QString& field : table->primaryKey)
+        source.order.push_back({read(table->Field(field))});
+    if (source.order.empty())
+        source.order.push_back({{source.alias + "._rowid_", FieldType::Long}});
+    return source;
+}
+
+Typed ColumnOf(const Source& source, qsizetype index, FieldType type)
+{
+    return {source.alias + ".c" + QString::number(index), type};
+}
+
+// The query hands its sort keys on as further columns, and whoever reads it sorts.
+Source QuerySource(const SelectPlan& plan)
+{
+    Source source{.alias = NewAlias()};
+    QStringList columns = plan.OutputSql();
+    for (const Output& output : plan.outputs) {
+        source.columns.push_back(
+            {.column = output.column,
+             .value = output.value.isNull ? Typed()
+                                          : ColumnOf(source, std::ssize(source.columns), output.value.type),
+             .weight = output.weight});
+    }
+    for (const SortKey& key : plan.order) {
+        const QString sql = plan.distinct ? Collated(key.value.sql, key.value.type) : key.value.sql;
+        if (!columns.contains(sql))
+            columns += sql;
+        source.order.push_back({ColumnOf(source, columns.indexOf(sql), key.value.type), key.descending});
+    }
+    source.sql = u'(' + plan.Sql(columns, false) + u')';
+    return source;
+}
+
+Source UnionSource(SelectPlan first, SelectPlan second)
+{
+    if (first.outputs.size() != second.outputs.size())
+        throw Error(Error::Syntax, "The selections of a union differ in their number of columns.");
+    Source source{.alias = NewAlias()};
+    for (qsizetype i = 0; i < std::ssize(first.outputs); ++i) {
+        Output& one = first.outputs[i];
+        Output& other = second.outputs[i];
+        const FieldType type = CommonType(std::array{one.value, other.value});
+        one.value = {Convert(one.value, type), type};
+        other.value = {Convert(other.value, type), type};
+        source.columns.push_back({.column = {one.column.name, type},
+                                  .value = ColumnOf(source, i, type),
+                                  .weight = one.weight + other.weight});
+    }
+    const auto part = [](const SelectPlan& plan) {
+        return "SELECT * FROM (" + plan.Sql(plan.OutputSql(), false) + u')';
+    };
+    source.sql = u'(' + part(first) + " UNION ALL " + part(second) + u')';
+    return source;
+}
+
+} // namespace
+
+std::vector<Join> Translator::AddSources(const From& from, Scope& scope, SelectPlan& plan)
+{
+    if (from.items.size() > kMostSources)
+        throw TooComplex();
+    for (const FromItem& item : from.items) {
+        Source& source = scope.sources.emplace_back(Open(item));
+        source.name = item.alias;
+        source.leftJoined = item.leftJoinOn.has_value();
+        Spend(std::ssize(source.columns));
+    }
+
+    std::vector<Join> joins;
+    for (size_t i = 0; i < from.items.size(); ++i) {
+        const Source& source = scope.sources[i];
+        plan.from += (i == 0              ? ""
+                      : source.leftJoined ? " LEFT JOIN "
+                                          : " JOIN ") +
+                     source.sql + " AS " + source.alias;
+        if (!source.leftJoined)
+            continue;
+        const Expr& on = *from.items[i].leftJoinOn;
+        plan.from += " ON " + Condition(on, scope);
+        for (const Expr& condition : on.kind == Expr::And ? std::span(on.operands) : std::span(&on, 1)) {
+            if (const std::optional<Join> join = AsJoin(condition, scope))
+                joins.push_back({join->left, join->right, i});
+        }
+    }
+    for (const Expr& condition : from.conditions) {
+        plan.conditions += Condition(condition, scope);
+        if (const std::optional<Join> join = AsJoin(condition, scope)) {
+            joins.push_back(*join);
+            plan.joins += plan.conditions.last();
+        }
+    }
+    return joins;
+}
+
+Source Translator::Open(const FromItem& item)
+{
+    if (item.selects.size() == 2)
+        return UnionSource(Plan(*item.selects[0], nullptr), Plan(*item.selects[1], nullptr));
+    if (item.selects.size() == 1)
+        return QuerySource(Plan(*item.selects[0], nullptr));
+
+    Catalogue& catalogue = mConnection.Contents();
+    if (item.file.isEmpty() && !catalogue.FindTable(item.name)) {
+        if (const std::optional<QString> text = catalogue.FindQuery(item.name))
+            return StoredQuery(item.name, *text);
+    }
+    return TableSource(catalogue.Table(item.name, SchemaOf(item.file)));
+}
+
+Source Translator::StoredQuery(const QString& name, const QString& text)
+{
+    if (mOpenQueries.contains(name, Qt::CaseInsensitive))
+        throw Error(Error::Syntax, QString("The query '%1' refers to itself.").arg(name));
+    Spend(text.size() / 10);
+    mOpenQueries += name;
+    Source source = QuerySource(Plan(ParseSelection(text, 0), nullptr));
+    mOpenQueries.removeLast();
+    return source;
+}
+
+QString Translator::SchemaOf(const QString& file)
+{
+    if (file.isEmpty())
+        return kMainSchema;
+    // A database from elsewhere must not be able to read this user's other files.
+    if (!mOpenQueries.isEmpty())
+        throw Error(Error::Syntax, QString("The query '%1' names another file.").arg(mOpenQueries.last()));
+    return mConnection.Attach(file);
+}
+
+} // namespace tarn::sql

@@ -1,0 +1,46 @@
+// A piece of SQLite text with the dialect's type of its value, and the conversions between types.
+#pragma once
+
+#include "platform/db/Value.h"
+
+#include <QStringList>
+
+#include <span>
+
+namespace tarn::sql {
+
+// The text can stand as an operand as it is. A Currency is a whole number of ten-thousandths.
+struct Typed {
+    QString sql = "NULL";
+    FieldType type = FieldType::Text;
+    bool isNull = true; // the Null literal, which suits every type
+
+    Typed() = default;
+    Typed(QString text, FieldType valueType) : sql(std::move(text)), type(valueType), isNull(false) {}
+};
+
+bool IsWhole(FieldType type);
+FieldType TypeOf(const Value& value);
+Typed LiteralOf(const Value& value);
+// "function(argument, ...)"
+QString Apply(const QString& function, const QStringList& arguments);
+
+QString Convert(const Typed& value, FieldType type);
+// The same, as a table holds it.
+QString Store(const Typed& value, FieldType type);
+// Makes a text compare and sort without regard to case.
+QString Collated(const QString& sql, FieldType type);
+
+// The type that can hold each of the values, and the one in which they are compared.
+FieldType CommonType(std::span<const Typed> values);
+FieldType ComparisonType(std::span<const Typed> values);
+
+// + - * and /
+Typed Calculate(const Typed& left, QChar symbol, const Typed& right);
+// A text as the number that it spells; anything else as it is.
+Typed AsNumber(const Typed& value);
+
+// Joins with an associative operator, in halves, since SQLite limits the depth of an expression.
+QString JoinBalanced(const QStringList& operands, const QString& separator);
+
+} // namespace tarn::sql
