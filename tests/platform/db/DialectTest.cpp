@@ -1,0 +1,160 @@
+#include "Library.h"
+#include "platform/db/Literals.h"
+
+namespace tarn {
+namespace {
+
+using Dialect = Library;
+
+TEST_F(Dialect, ExpressionsHaveTheirValueAndType)
+{
+    const std::pair<const char*, Value> cases[] = {
+        {"'a' & Null & 1 & \"b\"\"\"", "a1b\""},
+        {"'Bob' + '''' + 's'", "Bob's"},
+        {"'a' + Null", {}},
+        {"'on ' & #1/2/26#", "on 1/2/2026"},
+        {"50/100", 0.5},
+        {"1/0", {}},
+        {"1 + 2 * 3 - -4", 11},
+        {"True + 0", -1},
+        {"1 < 2", true},
+        {"Not 1 = 1 Or 2 Between 1 And 3", true},
+        {"0.11 - 0.10 >= 0.01", true},
+        {"0.08875", 0.08875},
+        {"CCur(1234567.89) - 1234567.88", Amount("0.01")},
+        {"CCur(1000) * 0.08875", Amount("88.75")},
+        {"CCur(0.0001) * 2.5", Amount("0.0002")},
+        {"CCur(10) / 4", 2.5},
+        {"Abs(CCur(-2.5))", Amount("2.5")},
+        {"CInt(0.5) & CInt(1.5) & CInt(2.5) & CInt(-2.5) & CInt(45/30)", "022-22"},
+        {"CInt(50/0.6)/100", 0.83},
+        {"IIf(IsNull(Null), 0, CCur(1))", Currency()},
+        {"IIf(Null = 1, 'yes', 'no')", "no"},
+        {"Val(Mid$('Net 30', 4)) & Val(Mid$('Due Upon Receipt', 4)) & Val(Null)", "3000"},
+        {"Left('Émile', 2) & Len('Émile')", "Ém5"},
+        {"DateDiff('n', #10:00:59#, #10:01:00#)", 1},
+        {"DateDiff('d', #12/15/26 11:59 PM#, Now())", 1},
+        {"DateDiff('d', #12/31/1899#, #1/1/1800 1:00#)", -36523},
+        {"DateDiff('n', #3/8/26 1:00 AM#, #3/8/26 4:00 AM#)", 180},
+        {"DateAdd('d', #12/16/26#, 30)", At("2027-01-15")},
+        {"DateAdd('m', 1, #1/31/27#)", At("2027-02-28")},
+        {"Date() + 1", At("2026-12-17")},
+        {"#12:30 AM#", At("1899-12-30 00:30")},
+        {"Format(#1/2/30 12:05 PM#, 'd.m.yyyy h:nn AM/PM')", "2.1.1930 12:05 PM"},
+        {"Format(#1/2/29 0:05:09#, 'mm\\/dd\\/yy h\\:mm\\:ss AM/PM')", "01/02/29 12:05:09 AM"},
+        {"'ÉCOLE' = 'école'", true},
+        {"'école' = 'ecole'", false},
+        {"'École' Like 'é?O*'", true},
+        {"'abcabd' Like '*abd'", true},
+        {"'a1' Like 'a#' Or 'ab' Like 'a_' Or 'ab' Like 'a%' Or 'a' Like '[a]'", false},
+        {"'50% [a]_#' Like '*% [a]_#'", true},
+        {"'B' In ('a', 'b')", true},
+        {"'x' Not In (SELECT Title FROM Book)", true},
+    };
+    for (const auto& [expression, value] : cases)
+        EXPECT_EQ(database.Lookup(QString("SELECT ") + expression), value) << expression;
+}
+
+TEST_F(Dialect, SelectionsGiveTheirRowsInOrder)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT Name FROM Author ORDER BY Name", "adam; Émile; Zed; ZED"},
+        {"SELECT Name AS N FROM Author ORDER BY N DESC", "Zed; ZED; Émile; adam"},
+        {"SELECT DISTINCT Name FROM Author", "adam; Émile; Zed"},
+        {"SELECT TOP 1 Name FROM Author ORDER BY Born DESC", "ZED"},
+        {"SELECT Title FROM Book", "Null; One; Two"},
+        {"SELECT Copies, Copies * Price FROM Book", "1.5|0.0002; 123456.78|1234.5678; 0.83|62.25"},
+        {"SELECT Sum(Copies), Sum(Price), Count(*), Count(Title), Max(Title) FROM Book",
+         "123459.11|75.0101|3|2|Two"},
+        {"SELECT Title FROM Book WHERE InPrint = True AND InPrint = -1 AND Price > 0.01", "Two"},
+        {"SELECT Count(*), 7 FROM Author GROUP BY Name, 7 HAVING Count(*) > 1", "2|7"},
+        {"SELECT Name, Title FROM Author a LEFT JOIN Book b ON a.AuthorID = b.AuthorID WHERE a.AuthorID > 1",
+         "Émile|One; Émile|Two; adam|Null; ZED|Null"},
+        {"SELECT Name FROM Author a WHERE EXISTS (SELECT * FROM Book WHERE AuthorID = a.AuthorID)",
+         "Zed; Émile"},
+        {"SELECT Price FROM Book UNION SELECT 75 UNION SELECT 2", "0.0001; 0.01; 2; 75"},
+        {"SELECT Born FROM Author WHERE Born Not Between #1/1/30# And #12/31/29#",
+         "1928-03-04 00:00:00; 2051-01-02 13:05:00"},
+    };
+    for (const auto& [selection, rows] : cases)
+        EXPECT_EQ(Rows(database, selection), rows) << selection;
+}
+
+TEST_F(Dialect, DayRangesAgreeWithTheCountOfDays)
+{
+    for (const char* symbol : {"=", "<", "<=", ">", ">="}) {
+        for (const int days : {-1, 0, 1, 2}) {
+            const QString selection = "SELECT Name FROM Author WHERE DateDiff('d', Born, Now())%1 %2 %3";
+            EXPECT_EQ(Rows(database, selection.arg("", symbol).arg(days)),
+                      Rows(database, selection.arg(" + 0", symbol).arg(days)))
+                << symbol << days;
+        }
+    }
+}
+
+TEST_F(Dialect, ParametersAndLiteralsCarryAnyValue)
+{
+    const QString hostile = QString("\"'); -- ? #1#") + QChar(0) + "é";
+    for (const Value& value :
+         Values{{}, true, 7, 0.1, Amount("-12.3456"), At("1928-01-02 03:04:05"), hostile, ""})
+        EXPECT_EQ(database.Lookup("SELECT ?", {value}), value);
+    EXPECT_EQ(database.Lookup("SELECT " + TextLiteral(hostile)), Value(hostile));
+    for (const char* moment :
+         {"1928-01-02", "1930-01-01 00:00:01", "2029-12-31 12:00", "2051-06-07 23:59:59"})
+        EXPECT_EQ(database.Lookup("SELECT " + DateLiteral(At(moment))), Value(At(moment)));
+
+    const QString manyNames =
+        "SELECT Count(*) FROM Author WHERE Name <> ?" + QString(" AND Name <> ?").repeated(1999);
+    EXPECT_EQ(database.Lookup(manyNames, Values(2000, "zed")), Value(2));
+}
+
+TEST_F(Dialect, StoredQueriesBuildOnEachOtherAndKeepTheirOrder)
+{
+    const QString text = "SELECT Title, Copies * Price AS Worth FROM Book ORDER BY Price DESC;";
+    structure.CreateQuery("Titled", "SELECT Worth FROM worths WHERE Title Is Not Null");
+    structure.CreateQuery("Worths", text);
+    EXPECT_EQ(Rows(database, "Titled"), "62.25; 1234.5678");
+    EXPECT_EQ(structure.QueryText("WORTHS"), text);
+}
+
+TEST_F(Dialect, BadStatementsAreErrorsThatRepeatNoValue)
+{
+    structure.CreateQuery("Loop", "SELECT * FROM Author, Loop");
+    structure.CreateQuery("Prying", "SELECT * FROM Author IN 'other.db'");
+    structure.CreateQuery("Grown0", "SELECT AuthorID AS N FROM Author");
+    for (int i = 1; i <= 30; ++i)
+        structure.CreateQuery(QString("Grown%1").arg(i),
+                              QString("SELECT N + N + N AS N FROM Grown%1").arg(i - 1));
+
+    const std::pair<QString, int> cases[] = {
+        {"", Error::Syntax},
+        {"SELECT 'secret", Error::Syntax},
+        {"SELECT 1 'secret'", Error::Syntax},
+        {"SELECT #2/30/26#", Error::Syntax},
+        {"SELECT 1; DELETE FROM Author", Error::Syntax},
+        {"SELECT load_extension('secret')", Error::Syntax},
+        {"SELECT AuthorID FROM Author, Book", Error::Syntax},
+        {"SELECT " + QString("(").repeated(100000), Error::Syntax},
+        {"SELECT 1" + QString("+1").repeated(100000), Error::Syntax},
+        {"SELECT " + QString("- NOT ").repeated(100000), Error::Syntax},
+        {"SELECT 1" + QString(" UNION SELECT 1").repeated(10000), Error::Syntax},
+        {"SELECT * FROM " + QString("(").repeated(100000), Error::Syntax},
+        {"Loop", Error::Syntax},
+        {"Prying", Error::Syntax},
+        {"Grown30", Error::Syntax},
+        {"Nowhere", Error::NoSuchTable},
+        {"SELECT A + 1 AS A FROM Author", Error::NoSuchItem},
+        {"SELECT ?", Error::InvalidArgument},
+        {"SELECT CCur('secret')", Error::TypeMismatch},
+        {"SELECT CCur(800000000000000) * 2", Error::Overflow},
+        {"SELECT DateAdd('d', 9999999, Now())", Error::Overflow},
+    };
+    for (const auto& bad : cases) {
+        const Error error = ErrorOf([&] { database.Select(bad.first); });
+        EXPECT_EQ(error.Number(), bad.second) << bad.first.left(60).toStdString() << ": " << error.what();
+        EXPECT_FALSE(error.Description().contains("secret")) << error.what();
+    }
+}
+
+} // namespace
+} // namespace tarn

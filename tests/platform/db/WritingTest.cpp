@@ -1,0 +1,126 @@
+#include "Library.h"
+
+namespace tarn {
+namespace {
+
+using Writing = Library;
+
+TEST_F(Writing, RefusedRowsAreSkippedOrExplained)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"INSERT INTO Author (Name) VALUES ('Eleven long')", "The text is too long for the field 'Name'."},
+        {"UPDATE Author SET Name = ''", "The field 'Name' cannot hold an empty text."},
+        {"INSERT INTO Author (AuthorID) VALUES (1)",
+         "Another record has the same value in the field 'AuthorID'."},
+        {"INSERT INTO Book (AuthorID) VALUES (1)", "The field 'BookID' needs a value."},
+        {"INSERT INTO Book (AuthorID, BookID) VALUES (1, 40000)",
+         "The number does not fit the field 'BookID'."},
+        {"INSERT INTO Book (AuthorID, BookID) VALUES (9, 1)",
+         "The field 'AuthorID' names a record that does not exist."},
+        {"UPDATE Book SET AuthorID = 9 WHERE BookID = 2",
+         "The field 'AuthorID' names a record that does not exist."},
+    };
+    for (const auto& refused : cases) {
+        EXPECT_EQ(database.Execute(refused.first), 0) << refused.first;
+        EXPECT_EQ(ErrorOf([&] { database.ExecuteStrict(refused.first); }).Description(), refused.second);
+    }
+}
+
+TEST_F(Writing, TheOtherRowsOfAStatementAreWrittenUnlessItIsStrict)
+{
+    // Author 2 has a second book already, and there is no author 5.
+    const QString insert = "INSERT INTO Book SELECT 2 AS BookID, AuthorID + 1 AS AuthorID FROM Author";
+    EXPECT_THROW(database.ExecuteStrict(insert), Error);
+    EXPECT_EQ(Rows(database, "SELECT Count(*) FROM Book"), "3");
+    EXPECT_EQ(database.Execute(insert), 2);
+    EXPECT_EQ(Rows(database, "SELECT AuthorID, Title, InPrint, Added FROM Book WHERE AuthorID > 2"),
+              "3|Untitled|False|2026-12-16 00:00:00; 4|Untitled|False|2026-12-16 00:00:00");
+
+    EXPECT_EQ(database.Execute("UPDATE Book SET AuthorID = AuthorID * ? - 8 WHERE AuthorID > 2", {3}), 2);
+    EXPECT_EQ(database.Execute("UPDATE Book SET AuthorID = AuthorID + 2 WHERE BookID = ?", {2}), 1);
+    EXPECT_EQ(Rows(database, "SELECT AuthorID FROM Book WHERE BookID = 2"), "2; 3; 4");
+}
+
+TEST_F(Writing, UpdateThroughAJoinAndCascadingDelete)
+{
+    EXPECT_EQ(database.Execute("Update Author INNER JOIN Book ON Author.AuthorID = Book.AuthorID "
+                               "Set Book.Title = Name, Price = Price * 2 WHERE BookID = 1"),
+              2);
+    EXPECT_EQ(Rows(database, "SELECT Title, Price FROM Book"), "Zed|0.0002; Émile|0.02; Two|75");
+    EXPECT_EQ(database.Execute("DELETE FROM Author WHERE Name = 'émile'"), 1);
+    EXPECT_EQ(Rows(database, "SELECT Title FROM Book"), "Zed");
+}
+
+TEST_F(Writing, AutoNumbersAreNeverGivenTwiceAndCanBeRaised)
+{
+    const auto add = [&] {
+        database.ExecuteStrict("INSERT INTO Author (Name) VALUES ('New')");
+        return database.LastAutoNumber();
+    };
+    database.Execute("DELETE FROM Author");
+    database.RaiseAutoNumber("Author", 2);
+    EXPECT_EQ(add(), 5);
+    database.RaiseAutoNumber("author", 1000);
+    EXPECT_EQ(add(), 1000);
+}
+
+TEST_F(Writing, TransactionsNestAndRollBack)
+{
+    Database other = Database::Open(path);
+    {
+        Transaction outer(database);
+        EXPECT_ERROR(other.Execute("DELETE FROM Author"), Locked);
+        database.Execute("DELETE FROM Author WHERE AuthorID = 1");
+        {
+            Transaction inner(database);
+            database.Execute("DELETE FROM Author");
+        }
+        EXPECT_EQ(Rows(other, "SELECT Count(*) FROM Author"), "4");
+        outer.Commit();
+    }
+    EXPECT_EQ(Rows(other, "SELECT Count(*) FROM Author"), "3");
+
+    const Transaction snapshot(database, Transaction::Kind::Snapshot);
+    EXPECT_ERROR(other.Execute("DELETE FROM Author"), Locked);
+    EXPECT_EQ(Rows(other, "SELECT Count(*) FROM Author"), "3");
+}
+
+TEST_F(Writing, MakeTableInAnotherFileKeepsTypesAndOrder)
+{
+    const QString work = Folder() + "/work's.db";
+    const Database target = Database::Create(work);
+    const QString make = "SELECT Book.*, 0.08875 AS Rate, ? AS Remark, Now() AS Made INTO Work IN \"" + work +
+                         "\" FROM Book ORDER BY Price DESC";
+    EXPECT_EQ(database.Execute(make, {""}), 3);
+    EXPECT_EQ(target.Select("Work").at(0),
+              (Values{2, 2, "Two", 0.83, Amount("75"), true, {}, 0.08875, "", At("2026-12-16 10:00")}));
+    EXPECT_ERROR(database.Execute(make, {""}), AlreadyExists);
+
+    EXPECT_ERROR(database.Execute("SELECT * INTO Work IN 'missing.db' FROM Book"), DatabaseNotFound);
+    EXPECT_FALSE(QFile::exists("missing.db"));
+}
+
+TEST_F(Writing, OtherFilesTakePartInATransaction)
+{
+    database.CopyTo("copy.db");
+    Database copy = Database::Open("copy.db");
+    copy.Execute("DELETE FROM Author WHERE AuthorID = 2");
+    copy.Execute("DELETE FROM Book");
+    const QString insert = "INSERT INTO Book IN 'copy.db' SELECT * FROM Book";
+    {
+        const Transaction abandoned(database);
+        database.LinkTable("Theirs", "copy.db", "Book");
+        EXPECT_EQ(database.Execute(insert), 1);
+        EXPECT_EQ(Rows(database, "SELECT Copies FROM Theirs"), "1.5");
+    }
+    EXPECT_EQ(database.OpenRecordset("Theirs").RecordCount(), 0);
+    EXPECT_EQ(database.Execute(insert), 1);
+    EXPECT_EQ(Rows(copy, "SELECT Copies FROM Book"), "1.5");
+
+    EXPECT_ERROR(database.LinkTable("Author", "copy.db", "Book"), AlreadyExists);
+    database.UnlinkTable("Theirs");
+    EXPECT_ERROR(database.Select("Theirs"), NoSuchTable);
+}
+
+} // namespace
+} // namespace tarn
