@@ -1,0 +1,86 @@
+#include "billing/reports/InvoiceTable.h"
+
+#include "billing/reports/WorkDatabase.h"
+#include "core/BillingCycle.h"
+#include "core/libTarnwick.h"
+
+#include <map>
+
+namespace tarn {
+namespace {
+
+// The VAT line keeps a subtotal in ItemQty and a rate such as 0.08875 in ItemRate. The types of an item's
+// own fields would round both.
+const QString kColumns =
+    "InvoiceID, InvoiceDate, InvoiceRange, ClientName, Street, Suite, City, State, ZIP, ZipNoMask, "
+    "ContactFirst, ContactLast, Terms, PONumber, ItemDesc, CCur(qselInvoice.ItemQty) AS ItemQty, "
+    "CDbl(qselInvoice.ItemRate) AS ItemRate, ClientBalance, BillerName, BillerStreet, BillerSuite, "
+    "BillerCity, "
+    "BillerState, BillerZip, BillerZipNoMask, BillerVoice, BillerVoiceNoMask, BillerFax, BillerFaxNoMask, "
+    "BillerEmail, BillerInternet, BillerMessage, ? AS MaskOption, ? AS VAT";
+
+// Places in the list above.
+enum InvoiceColumn { InvoiceID = 0, ItemDesc = 14, ItemQty, ItemRate };
+
+double VatRate()
+{
+    return static_cast<double>(gVATPercent.Units()) / (100 * Currency::kScale);
+}
+
+struct Invoice {
+    Values firstRow;
+    Currency subtotal;
+};
+
+std::map<qint64, Invoice> ReadInvoices(const Database& work)
+{
+    std::map<qint64, Invoice> invoices;
+    for (const Values& row : work.Select("ztblInvoice")) {
+        Invoice& invoice = invoices.try_emplace(row[InvoiceID].ToInt(), Invoice{row}).first->second;
+        invoice.subtotal += row[ItemQty].ToCurrency() * row[ItemRate].ToCurrency();
+    }
+    return invoices;
+}
+
+qint64 AddVatLines()
+{
+    Database work = Database::Open(WorkDatabasePath());
+    Transaction transaction(work);
+    qint64 added = 0;
+    for (const auto& [id, invoice] : ReadInvoices(work)) {
+        Values line = invoice.firstRow;
+        line[ItemDesc] = "Value Added Tax";
+        line[ItemQty] = invoice.subtotal;
+        line[ItemRate] = VatRate();
+        const QString places = QStringList(std::ssize(line), "?").join(", ");
+        added += work.ExecuteStrict("INSERT INTO ztblInvoice VALUES (" + places + ")", line);
+        work.ExecuteStrict("UPDATE ztblInvoice SET ClientBalance = ClientBalance + ? WHERE InvoiceID = ?",
+                           {invoice.subtotal.Percent(gVATPercent), id});
+    }
+    transaction.Commit();
+    return added;
+}
+
+// The query has no ItemID to order by. It finds an invoice's lines through their key, so in that order.
+qint64 MakeTable(const QString& condition, Values parameters)
+{
+    parameters.insert(parameters.begin(), {gMasks ? 1 : 0, VatRate()});
+    const qint64 rows =
+        MakeWorkTable({"ztblInvoice", kColumns, "qselInvoice WHERE " + condition, parameters});
+    return gVATPercent.IsZero() ? rows : rows + AddVatLines();
+}
+
+} // namespace
+
+qint64 MakeInvoiceTable(qint64 invoiceID)
+{
+    return MakeTable("InvoiceID = ?", {invoiceID});
+}
+
+qint64 MakeInvoiceRunTable(qint64 lastInvoiceID)
+{
+    return MakeTable("InvoiceRange = ? AND InvoiceID > ?",
+                     {GetPeriodCaption(GetPreviousCycleCriteria()), lastInvoiceID});
+}
+
+} // namespace tarn

@@ -1,0 +1,100 @@
+#include "billing/reports/ReportTables.h"
+
+#include "billing/reports/WorkDatabase.h"
+#include "platform/desktop/Clock.h"
+#include "platform/desktop/Region.h"
+
+namespace tarn {
+namespace {
+
+enum BillingReport { Receivables = 5, PaymentHistory = 6, BillingDetail = 7 };
+
+struct DateChoice {
+    QString criteria; // on StartTime; "" for all dates
+    QString caption;
+};
+
+DateChoice OneDay(QDate day)
+{
+    QString caption = FormatDate(day);
+    caption.remove(caption.size() - 4, 2); // the century
+    return {PeriodCriteria({day, day}), caption};
+}
+
+DateChoice OneCycle(const QString& criteria)
+{
+    return {criteria, GetPeriodCaption(criteria)};
+}
+
+DateChoice ChosenDates(const TimeReportOptions& options)
+{
+    switch (options.dates) {
+    case ReportDates::Today:
+        return OneDay(Today());
+    case ReportDates::Yesterday:
+        return OneDay(Today().addDays(-1));
+    case ReportDates::CurrentCycle:
+        return OneCycle(GetCurrentCycleCriteria());
+    case ReportDates::PreviousCycle:
+        return OneCycle(GetPreviousCycleCriteria());
+    case ReportDates::Between:
+        return {PeriodCriteria(options.between),
+                FormatDate(options.between.first) + u'-' + FormatDate(options.between.last)};
+    case ReportDates::All:
+        break;
+    }
+    return {"", "All Dates"};
+}
+
+QString ConditionOf(const QString& filter)
+{
+    return filter.mid(QStringView(u" AND ").size());
+}
+
+} // namespace
+
+qint64 MakeTimeReportTable(const TimeReportOptions& options)
+{
+    const DateChoice dates = ChosenDates(options);
+    QStringList conditions;
+    if (!dates.criteria.isEmpty())
+        conditions << "StartTime " + dates.criteria;
+
+    QString shownFilter = "";
+    if (!options.filter.isEmpty()) {
+        shownFilter = (conditions.isEmpty() ? "WHERE " : "AND ") + ConditionOf(options.filter);
+        if (options.filtered)
+            conditions << ConditionOf(options.filter);
+    }
+    if (options.billableOnly)
+        conditions << "Billable = True";
+
+    const QString where = conditions.isEmpty() ? "" : " WHERE " + conditions.join(" AND ");
+    return MakeWorkTable({"ztblReportTimes",
+                          "*, ? AS RoundingOption, ? AS ReportRange, ? AS ReportFilter, Now() AS CurDate",
+                          "qselReportTimes" + where + " ORDER BY StartTime",
+                          {static_cast<int>(gRounding), dates.caption, shownFilter}});
+}
+
+std::optional<qint64> MakeBillingReportTable(qint64 reportID, const QString& filter)
+{
+    const QString condition = ConditionOf(filter);
+    const QString where = condition.startsWith("ClientName ") ? " WHERE " + condition : "";
+    switch (reportID) {
+    case Receivables:
+        return MakeWorkTable({"ztblReportReceivables",
+                              "*, Now() AS CurDate, ? AS ReportFilter",
+                              "qaggAcctsReceivable" + where,
+                              {condition}});
+    case PaymentHistory:
+        return MakeWorkTable(
+            {"ztblReportPaymentHistory", "*, Now() AS CurDate", "qselClientPaymentHistory" + where});
+    case BillingDetail:
+        return MakeWorkTable({"ztblBillingDetail", "*", "qselBilling" + where});
+    default:
+        ResetWorkDatabase();
+        return {};
+    }
+}
+
+} // namespace tarn

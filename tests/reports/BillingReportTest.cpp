@@ -1,0 +1,91 @@
+#include "SmallFirm.h"
+#include "billing/reports/ReportTables.h"
+#include "platform/db/Structure.h"
+
+namespace tarn {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BillingReport : public SmallFirm {
+protected:
+    BillingReport()
+    {
+        AddInvoice(1, "Acme", {{"Survey", 2, "50"}, {"Audit", 1.5, "30"}});
+        AddInvoice(2, "O'Neil Mills", {{"Plans", 10, "120"}});
+        Run("UPDATE tblInvoice SET InvoiceDate = #11/1/26# WHERE InvoiceID = 2");
+        AddPayment(1, "2026-12-15", "45");
+        AddPayment(2, "2026-12-02", "200");
+        AddPayment(2, "2026-11-20", "100.50");
+    }
+
+    static QStringList WorkTables() { return Structure(Database::Open(WorkDatabasePath())).TableNames(); }
+};
+
+TEST_F(BillingReport, OnlyAFilterOnTheClientLimitsTheRows)
+{
+    const struct {
+        QString condition;
+        int receivables, payments, details;
+    } cases[] = {{R"(ClientName = "Acme")", 1, 1, 3},
+                 {R"(ClientName = "Nobody")", 0, 0, 0},
+                 {R"(ProjectDescription = "ClientName")", 2, 3, 6},
+                 {R"(Employee = "Roe, Ann")", 2, 3, 6}};
+    for (const auto& [condition, receivables, payments, details] : cases) {
+        EXPECT_EQ(MakeBillingReportTable(5, " AND " + condition), receivables);
+        EXPECT_THAT(WorkRows("SELECT ReportFilter FROM ztblReportReceivables"),
+                    testing::Each(Values{condition}));
+        EXPECT_EQ(MakeBillingReportTable(6, " AND " + condition), payments);
+        EXPECT_EQ(MakeBillingReportTable(7, " AND " + condition), details);
+    }
+}
+
+TEST_F(BillingReport, EachPrintReplacesTheWorkDatabase)
+{
+    WriteFile(WorkDatabasePath(), "left over by a crash");
+    MakeBillingReportTable(5, "");
+    MakeBillingReportTable(7, "");
+    EXPECT_THAT(WorkTables(), ElementsAre("ztblBillingDetail"));
+    EXPECT_EQ(MakeBillingReportTable(3, ""), std::nullopt);
+    EXPECT_THAT(WorkTables(), IsEmpty());
+    DeleteWorkDatabase();
+    EXPECT_FALSE(QFile::exists("tntemp.mdb"));
+}
+
+TEST_F(BillingReport, ReceivablesListTheMostOverdueFirst)
+{
+    MakeBillingReportTable(5, "");
+    EXPECT_THAT(
+        Print("Receivables.rpt"),
+        ElementsAre(AllOf(Shows("As of 12/16/2026\n"), Shows("O'Neil Mills 2 11/1/2026 15 $1,200.00 $899.50\n"
+                                                             "Acme 1 12/14/2026 1/13/2027 $145.00 $100.00\n"
+                                                             "Grand Total $1,345.00 $999.50"))));
+}
+
+TEST_F(BillingReport, PaymentsAreListedByClientAndDate)
+{
+    MakeBillingReportTable(6, "");
+    EXPECT_THAT(
+        Print("PaymentHistory.rpt"),
+        ElementsAre(Shows("Total for Acme $45.00\nO'Neil Mills\n11/20/2026 2 11/1/2026 Check $100.50\n"
+                          "12/2/2026 2 11/1/2026 Check $200.00\nTotal for O'Neil Mills $300.50\n"
+                          "Grand Total $345.50")));
+}
+
+TEST_F(BillingReport, PaymentsCountAgainstChargesAndPrepaidInvoicesInNoBalance)
+{
+    AddInvoice(3, "Acme", {{"Retainer", 1, "500"}});
+    Run("UPDATE tblInvoice SET Terms = 'Prepaid' WHERE InvoiceID = 3");
+    MakeBillingReportTable(7, "");
+    EXPECT_THAT(
+        Print("Billing.rpt"),
+        ElementsAre(AllOf(Shows("Survey 2.00 $50.00 $100.00\nAudit 1.50 $30.00 $45.00\nPayment - 12/15/2026 "
+                                "$45.00\nTotal for Invoice 1 $145.00 $45.00 $100.00"),
+                          Shows("Total for Acme $645.00 $45.00 $100.00"),
+                          Shows("Grand Total $1,845.00 $345.50 $999.50"))));
+}
+
+} // namespace
+} // namespace tarn

@@ -1,0 +1,107 @@
+#include "SmallFirm.h"
+#include "billing/reports/InvoiceTable.h"
+
+namespace tarn {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Not;
+
+class Invoice : public SmallFirm {
+protected:
+    Invoice()
+    {
+        AddInvoice(12, "O'Neil Mills", {{"Survey", 2, "50"}, {"Audit", 1, "30"}, {"Travel", 0.5, "40"}});
+    }
+
+    QStringList PrintInvoice(int id)
+    {
+        MakeInvoiceTable(id);
+        return Print(kInvoiceReportFile);
+    }
+};
+
+TEST_F(Invoice, TheVatLineFollowsTheItemsAndRaisesTheBalance)
+{
+    EXPECT_EQ(MakeInvoiceTable(12), 3);
+    EXPECT_EQ(WorkRows("ztblInvoice").at(0).size(), 34);
+    EXPECT_THAT(Print(kInvoiceReportFile),
+                ElementsAre(AllOf(Shows("Travel 0.50 $40.00 $20.00\nTotal $150.00\n"), Not(Shows("Tax")))));
+
+    UseRegion("de_DE");
+    gVATPercent = Amount("17.5");
+    EXPECT_EQ(MakeInvoiceTable(12), 4);
+    EXPECT_EQ(
+        WorkRows("SELECT ClientName, ItemDesc, ItemQty, ItemRate, MaskOption, VAT FROM ztblInvoice").back(),
+        (Values{"O'Neil Mills", "Value Added Tax", Amount("150"), 0.175, 1, 0.175}));
+    EXPECT_THAT(WorkRows("SELECT DISTINCT ClientBalance FROM ztblInvoice"),
+                ElementsAre(Values{Amount("176.25")}));
+    EXPECT_THAT(Print(kInvoiceReportFile),
+                ElementsAre(AllOf(
+                    Shows("Invoice Date 14.12.2026"),
+                    Shows("Survey 2,00 50,00 € 100,00 €\nAudit 1,00 30,00 € 30,00 €\n"
+                          "Travel 0,50 40,00 € 20,00 €\nSubtotal 150,00 €\n"
+                          "Value Added Tax (17,5%) 26,25 €\nTotal 176,25 €\nAccount Balance 176,25 €"))));
+}
+
+TEST_F(Invoice, TheTotalIsExactForAFineRateAndALargeSubtotal)
+{
+    gVATPercent = Amount("8.875");
+    AddInvoice(13, "Acme",
+               {{"Plant", 3, "4115226.33"}, {"Advice", 1.17, "99.99"}, {"Value Added Tax", 1, "-10"}});
+
+    // 12,345,678.99 + 116.9883 - 10 = 12,345,785.9783, and 8.875 % of that is 1,095,688.5056.
+    EXPECT_THAT(PrintInvoice(13),
+                ElementsAre(Shows("Value Added Tax 1.00 ($10.00) ($10.00)\nSubtotal $12,345,785.98\n"
+                                  "Value Added Tax (8.875%) $1,095,688.51\nTotal $13,441,474.48\n")));
+}
+
+TEST_F(Invoice, WithoutLinesItsSubtotalIsZeroAndWithoutRowsNothingIsAdded)
+{
+    gVATPercent = Amount("20");
+    AddInvoice(13, "O'Neil Mills", {});
+    EXPECT_THAT(PrintInvoice(13), ElementsAre(Shows("Amount\nSubtotal $0.00\nValue Added Tax (20%) $0.00\n"
+                                                    "Total $0.00\nAccount Balance $150.00")));
+    EXPECT_EQ(MakeInvoiceTable(99), 0);
+    EXPECT_EQ(MakeInvoiceRunTable(13), 0);
+}
+
+TEST_F(Invoice, EachOfARunHasItsOwnPagesAndVat)
+{
+    gVATPercent = Amount("10");
+    AddInvoice(40, "Acme", std::vector<Item>(40, {"Support", 1.5, "10"}));
+    AddInvoice(41, "O'Neil Mills", {{"Audit", 1, "30"}});
+    AddInvoice(42, "Acme", {{"Other period", 1, "5"}});
+    Run("UPDATE tblInvoice SET InvoiceRange = '1/1/26-1/7/26' WHERE InvoiceID = 42");
+
+    EXPECT_EQ(MakeInvoiceRunTable(12), 43);
+    const QStringList pages = Print(kInvoiceReportFile);
+    EXPECT_THAT(
+        pages,
+        ElementsAre(AllOf(Shows("Invoice Number 40"), Not(Shows("Total")), Shows("Page 1 of 2")),
+                    AllOf(Shows("Invoice 40 (continued)\nDescription Quantity Rate Amount"),
+                          Shows("$60.00\nTotal $660.00\nAccount Balance $665.00"), Shows("Page 2 of 2")),
+                    AllOf(Shows("Invoice Number 41"), Shows("$3.00\nTotal $33.00\nAccount Balance $183.00"),
+                          Not(Shows("Acme")), Shows("Page 1 of 1"))));
+    EXPECT_EQ(pages.join(u'\n').count("Support 1.50 $10.00 $15.00"), 40);
+}
+
+TEST_F(Invoice, EmptyFieldsAndUnfilledMasksLeaveNoDebris)
+{
+    Run("UPDATE tblBiller SET BillerCity = 'Salem', BillerZip = '12345-____', BillerZipNoMask = 'SW1A 1AA', "
+        "BillerVoice = '(555) 123-4567', BillerVoiceNoMask = '020 7946', BillerFax = '(___) ___-____'");
+    Run("UPDATE tblClient SET ContactLast = 'Moss', State = 'OR', ZIP = '     -    '");
+
+    const QString masked = PrintInvoice(12).value(0);
+    EXPECT_THAT(masked, Shows("Salem 12345 Phone (555) 123-4567\n"));
+    EXPECT_THAT(masked, Shows("Attn: Moss"));
+    for (const char* debris : {"_", "Fax", "PO Number", ",", " -"})
+        EXPECT_THAT(masked, Not(Shows(debris)));
+
+    gMasks = false;
+    EXPECT_THAT(PrintInvoice(12), ElementsAre(Shows("Salem SW1A 1AA Phone 020 7946\n")));
+}
+
+} // namespace
+} // namespace tarn

@@ -1,0 +1,111 @@
+#include "SmallFirm.h"
+#include "billing/reports/ReportTables.h"
+
+namespace tarn {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+
+class TimeReport : public SmallFirm {
+protected:
+    TimeReport()
+    {
+        Run("INSERT INTO tblEmployee (EmployeeID, LastName, FirstName) VALUES (1, 'Roe', 'Ann')");
+        Run("INSERT INTO tblEmployee (EmployeeID, LastName, FirstName) VALUES (2, 'Roe', 'Ann')");
+        Run("INSERT INTO tblProject (ClientID, ProjectID, ProjectDescription) VALUES (1, 1, 'Audit')");
+        Run("INSERT INTO tblProject (ClientID, ProjectID, ProjectDescription) VALUES (2, 1, 'Audit')");
+        Run("INSERT INTO tblTask VALUES (100, 'Review')");
+        AddTime("2026-12-16 09:00:00", 1, 1, true, "a");
+        AddTime("2026-12-15 23:59:59", 1, 2, true, "b");
+        AddTime("2026-12-15 00:00:00", 1, 1, false, "c");
+        AddTime("2026-12-13 08:00:00", 2, 2, true, "d");
+        AddTime("2026-03-31 18:00:00", 1, 1, true, "e");
+    }
+
+    // Of 20 minutes.
+    static void AddTime(const QString& start, int employee, int client, bool billable,
+                        const QString& comments)
+    {
+        Run("INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, Billable, "
+            "Comments) "
+            "VALUES (?, ?, ?, ?, 1, 100, ?, ?)",
+            {At(start), At(start).AddMinutes(20), employee, client, billable, comments});
+    }
+};
+
+TEST_F(TimeReport, TheOptionsSelectTheRowsAndGiveTheCaptions)
+{
+    using enum ReportDates;
+    UseRegion("de_DE");
+    const QString neil = R"(ClientName = "O'Neil Mills")";
+    const struct {
+        TimeReportOptions options;
+        QString rows, range, filter;
+    } cases[] = {
+        {{All}, "edcba", "All Dates", ""},
+        {{Today}, "a", "16.12.26", ""},
+        {{Yesterday}, "cb", "15.12.26", ""},
+        {{CurrentCycle}, "cba", "12/14/26-12/20/26", ""},
+        {{PreviousCycle}, "d", "12/7/26-12/13/26", ""},
+        {{Between, {Day("2026-03-01"), Day("2026-03-31")}}, "e", "1.3.2026-31.3.2026", ""},
+        {{Between, {Day("2026-12-31"), Day("2026-01-01")}}, ""},
+        {{.filter = " AND " + neil, .billableOnly = true}, "edba", "All Dates", "WHERE " + neil},
+        {{.filter = " AND " + neil, .filtered = true, .billableOnly = true},
+         "ea",
+         "All Dates",
+         "WHERE " + neil},
+        {{.dates = Yesterday, .filter = " AND " + neil, .filtered = true}, "c", "15.12.26", "AND " + neil},
+        {{.filter = R"( AND ClientName Like "*A?m*")", .filtered = true},
+         "db",
+         "All Dates",
+         R"(WHERE ClientName Like "*A?m*")"},
+    };
+    for (const auto& [options, rows, range, filter] : cases) {
+        EXPECT_EQ(MakeTimeReportTable(options), rows.size());
+        QString found;
+        for (const Values& row :
+             WorkRows("SELECT Comments, ReportRange, ReportFilter, CurDate FROM ztblReportTimes")) {
+            found += row[0].ToText();
+            EXPECT_EQ(row, (Values{row[0], range, filter, clock.Now()}));
+        }
+        EXPECT_EQ(found, rows);
+    }
+}
+
+TEST_F(TimeReport, EachGroupsItsOwnWayAndSumsTheHoursAsShown)
+{
+    const std::pair<QString, QStringList> reports[] = {
+        {"TimesByDate.rpt",
+         {"Tuesday, 12/15/2026\nRoe, Ann O'Neil Mills Audit Review 12:00 AM 12:20 AM 0.33\nc\n",
+          "Total for Tuesday, 12/15/2026 0.66 0.33"}},
+        {"TimesByEmployee.rpt", {"Total for Roe, Ann 1.32 0.99", "Total for Roe, Ann 0.33 0.33"}},
+        {"TimesByClient.rpt", {"Total for Acme 0.66 0.66\nO'Neil Mills\n3/31/2026 Roe, Ann Audit"}},
+        {"TimesByProject.rpt",
+         {"Total for Audit 0.66 0.66\nTotal for Acme 0.66 0.66\nO'Neil Mills\nAudit\n"}},
+    };
+    MakeTimeReportTable({.filter = " AND Employee <> \"X\"", .filtered = true});
+    for (const auto& [file, texts] : reports) {
+        const QStringList pages = Print(file);
+        ASSERT_THAT(pages,
+                    ElementsAre(AllOf(Shows("Hale & Finch"), Shows("All Dates WHERE Employee <> \"X\""),
+                                      Shows("Grand Total 1.65 1.32"))));
+        for (const QString& text : texts)
+            EXPECT_THAT(pages[0], Shows(text));
+    }
+}
+
+TEST_F(TimeReport, TheRoundingOptionChoosesTheHours)
+{
+    const std::pair<Rounding, QString> cases[] = {{Rounding::QuarterHour, "1.25 1.00"},
+                                                  {Rounding::HalfHour, "2.50 2.00"},
+                                                  {Rounding::Hour, "0.00 0.00"}};
+    for (const auto& [rounding, totals] : cases) {
+        gRounding = rounding;
+        MakeTimeReportTable({});
+        EXPECT_THAT(Print("TimesByClient.rpt"), ElementsAre(Shows("Grand Total " + totals)));
+    }
+}
+
+} // namespace
+} // namespace tarn
