@@ -3,6 +3,19 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+QtMessageHandler gPrintMessage = nullptr;
+
+// The platform without a display remarks on every window that it cannot size, raise or grab.
+void DropPlatformRemarks(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        gPrintMessage(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // No test may reach the user's display, settings or data.
@@ -13,6 +26,7 @@ int main(int argc, char** argv)
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     qputenv("LC_ALL", "C.UTF-8");
 
+    gPrintMessage = qInstallMessageHandler(DropPlatformRemarks);
     testing::InitGoogleTest(&argc, argv);
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,45 @@
+#include "platform/controls/Modal.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+
+namespace tarn {
+
+int ShowModal(QDialog& dialog)
+{
+    // It is the user's turn, also in the middle of long work.
+    int waits = 0;
+    for (; QApplication::overrideCursor(); ++waits)
+        QApplication::restoreOverrideCursor();
+
+    const QPointer<QWidget> parent = dialog.parentWidget();
+    dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    const int result = dialog.exec();
+
+    // The caller may move the focus next, which only counts in an active window.
+    if (parent && parent->isVisible()) {
+        parent->activateWindow();
+        QApplication::setActiveWindow(parent);
+    }
+    for (; waits > 0; --waits)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    return result;
+}
+
+void PaintNow()
+{
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+WaitCursor::WaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace tarn

@@ -1,0 +1,114 @@
+#include "platform/controls/Prompts.h"
+
+#include "platform/controls/Modal.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <array>
+
+namespace tarn {
+namespace {
+
+class BoxPrompter : public Prompter {
+public:
+    void Tell(const Message& message) override { Show(message, QMessageBox::Ok, QMessageBox::Ok); }
+
+    bool Ask(const Message& question, Answer preselected) override
+    {
+        return Show(question, QMessageBox::Yes | QMessageBox::No,
+                    preselected == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+    }
+
+    QString Input(const Message& prompt, const QString& proposal) override
+    {
+        constexpr int kWidthInCharacters = 55;
+        QInputDialog box(PromptParent());
+        box.setWindowTitle(prompt.title);
+        box.setLabelText(prompt.text);
+        box.setTextValue(proposal);
+        box.resize(box.fontMetrics().averageCharWidth() * kWidthInCharacters, box.sizeHint().height());
+        return ShowModal(box) == QDialog::Accepted ? box.textValue() : QString();
+    }
+
+    QString ChooseFile(const FileRequest& request) override
+    {
+        QFileDialog box(PromptParent(), request.title, request.start, request.filter);
+        box.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        box.setAcceptMode(request.mustExist ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        box.setOption(QFileDialog::DontConfirmOverwrite);
+        return ShowModal(box) == QDialog::Accepted ? box.selectedFiles().value(0) : QString();
+    }
+
+private:
+    static int Show(const Message& message, QMessageBox::StandardButtons buttons,
+                    QMessageBox::StandardButton preselected)
+    {
+        constexpr std::array kIcons = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
+                                       QMessageBox::Warning, QMessageBox::Critical};
+        QMessageBox box(kIcons.at(static_cast<size_t>(message.sign)), message.title, {}, buttons,
+                        PromptParent());
+        box.setTextFormat(Qt::PlainText);
+        box.setText(QString(message.text).replace("\r\n", "\n").replace(u'\r', u'\n'));
+        box.setDefaultButton(preselected);
+        return ShowModal(box);
+    }
+};
+
+Prompter* gPrompter = nullptr;
+QPointer<QWidget> gOwner;
+
+Prompter& ThePrompter()
+{
+    static BoxPrompter boxes;
+    return gPrompter ? *gPrompter : boxes;
+}
+
+QString TitleOr(const QString& title)
+{
+    return title.isEmpty() ? QApplication::applicationName() : title;
+}
+
+} // namespace
+
+void Tell(Sign sign, const QString& text, const QString& title)
+{
+    ThePrompter().Tell({sign, text, TitleOr(title)});
+}
+
+bool Ask(Sign sign, const QString& text, Answer preselected, const QString& title)
+{
+    return ThePrompter().Ask({sign, text, TitleOr(title)}, preselected);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& proposal)
+{
+    return ThePrompter().Input({Sign::None, prompt, TitleOr(title)}, proposal);
+}
+
+QString ChooseFile(const FileRequest& request)
+{
+    return ThePrompter().ChooseFile(request);
+}
+
+void SetPromptOwner(QWidget* window)
+{
+    gOwner = window;
+}
+
+QWidget* PromptParent()
+{
+    if (QWidget* dialog = QApplication::activeModalWidget())
+        return dialog;
+    return gOwner && gOwner->isVisible() && !gOwner->isMinimized() ? gOwner.data() : nullptr;
+}
+
+void SetPrompter(Prompter* prompter)
+{
+    gPrompter = prompter;
+}
+
+} // namespace tarn
