@@ -1,0 +1,28 @@
+#include "ui/shared/Lists.h"
+
+#include "core/ErrorLog.h"
+#include "core/Globals.h"
+#include "core/libTarnwick.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/KeyedList.h"
+#include "platform/desktop/Region.h"
+
+namespace tarn {
+
+bool FillList(KeyedList& list, const QString& query)
+{
+    return Trap(kLibrarySource, [&] {
+        list.Clear();
+        for (const Values& row : OpenDatabase().Select(query))
+            list.AddItem(FormatValue(row.at(1)), row.at(0).ToInt());
+    });
+}
+
+bool SetRecordSource(DataControl& data, const QString& recordSource)
+{
+    bool refreshed = false;
+    Trap(kLibrarySource, [&] { refreshed = data.Refresh(gDatabasePath, recordSource); });
+    return refreshed;
+}
+
+} // namespace tarn
