@@ -1,0 +1,34 @@
+#include "core/DatabaseLocation.h"
+
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "platform/db/Error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace tarn {
+
+bool UseDatabaseInDataDir()
+{
+    gDatabasePath = DataDir() + u'/' + kDatabaseName;
+    return QFile::exists(gDatabasePath);
+}
+
+bool UseDefaultDatabase()
+{
+    gDatabasePath = gAppPath + kDatabaseName;
+    if (!QFile::exists(gDatabasePath)) {
+        QFile blank(QCoreApplication::applicationDirPath() + u'/' + kTemplateName);
+        if (!blank.exists())
+            return false;
+        // The copy is written beside its place and renamed, and never replaces a file.
+        if (!blank.copy(gDatabasePath))
+            throw Error(Error::IoFailure, "Cannot create '" + gDatabasePath + "': " + blank.errorString());
+        QFile::setPermissions(gDatabasePath, blank.permissions() | QFile::WriteOwner);
+    }
+    SetDataDir(QDir::cleanPath(gAppPath));
+    return true;
+}
+
+} // namespace tarn

@@ -1,0 +1,36 @@
+#include "ui/main/HelpViewer.h"
+
+#include "core/libTarnwick.h"
+#include "ui/shared/Widgets.h"
+
+#include <QFile>
+#include <QShortcut>
+#include <QTextBrowser>
+
+namespace tarn {
+
+void ShowHelp(QWidget& owner)
+{
+    QFile file(ShippedFile("tarn.hlp"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+
+    auto* viewer = owner.findChild<QTextBrowser*>("frmHelp");
+    if (!viewer) {
+        viewer = Make<QTextBrowser>("frmHelp", &owner);
+        viewer->setWindowFlag(Qt::Window);
+        viewer->setWindowTitle("Tarnwick Help");
+        viewer->setFrameShape(QFrame::NoFrame);
+        viewer->setOpenLinks(false);
+        viewer->document()->setDocumentMargin(viewer->fontMetrics().height());
+        viewer->setMarkdown(QString::fromUtf8(file.readAll()));
+        viewer->resize(owner.width() * 4 / 5, owner.height());
+        QObject::connect(new QShortcut(QKeySequence::Cancel, viewer), &QShortcut::activated, viewer,
+                         &QWidget::close);
+    }
+    viewer->showNormal();
+    viewer->raise();
+    viewer->activateWindow();
+}
+
+} // namespace tarn

@@ -1,0 +1,103 @@
+#include "ui/main/Pages.h"
+
+#include "ui/main/CommandBars.h"
+#include "ui/main/frmMain.h"
+#include "ui/shared/Page.h"
+
+// clang-format off
+// timing
+
+// records
+#include "records/RecordCommands.h"
+
+// billing
+
+// reports
+
+// alarms
+
+// admin
+
+// maintenance
+
+// clang-format on
+
+namespace tarn {
+
+// clang-format off
+Pages::Pages(frmMain& window)
+    : timer(new Page(window)),
+
+      alarms(new Page(window)),
+
+      times(new Page(window)),
+
+      clients(new Page(window)),
+      employees(new Page(window)),
+
+      invoices(new Page(window)),
+      payments(new Page(window)),
+
+      reports(new Page(window)),
+
+      mWindow(window)
+{
+}
+// clang-format on
+
+TabControl::Pages Pages::InTabOrder() const
+{
+    return {timer, alarms, times, clients, employees, invoices, payments, reports};
+}
+
+TabControl::Pages Pages::InLoadingOrder() const
+{
+    return {clients, employees, invoices, payments, reports, times, alarms, timer};
+}
+
+void Pages::Handle(Command command, std::function<void()> handler)
+{
+    mWindow.Commands().Handle(command, std::move(handler));
+}
+
+template <class Sender, class Signal>
+void Pages::When(Sender* sender, Signal signal, std::function<void()> reaction)
+{
+    QObject::connect(sender, signal, &mWindow,
+                     [reaction = std::move(reaction)] { Trap("frmMain", reaction); });
+}
+
+void Pages::Connect()
+{
+    ConnectTiming();
+    ConnectRecords();
+    ConnectBilling();
+    ConnectReports();
+    ConnectAlarms();
+    ConnectAdmin();
+    ConnectMaintenance();
+}
+
+void Pages::ConnectTiming() {}
+
+void Pages::ConnectRecords()
+{
+    for (const Command command : {Command::New, Command::Delete, Command::Save})
+        Handle(command, [this, command] { mnuRecordUpdate_Click(mWindow, command); });
+    for (const Command command : {Command::First, Command::Previous, Command::Next, Command::Last})
+        Handle(command, [this, command] { mnuRecordMove_Click(mWindow, command); });
+    for (const Command command : {Command::Cut, Command::Copy, Command::Paste})
+        Handle(command, [command] { mnuEditItem_Click(command); });
+}
+
+void Pages::ConnectBilling() {}
+
+void Pages::ConnectReports() {}
+
+void Pages::ConnectAlarms() {}
+
+void Pages::ConnectAdmin() {}
+
+void Pages::ConnectMaintenance() {}
+
+} // namespace tarn

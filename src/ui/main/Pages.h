@@ -1,0 +1,46 @@
+// The eight pages, and the one place where they are connected to the commands and to each other.
+#pragma once
+
+#include "ui/main/TabControl.h"
+
+namespace tarn {
+
+class frmMain;
+
+class Pages {
+public:
+    explicit Pages(frmMain& window);
+
+    Page* const timer;
+    Page* const alarms;
+    Page* const times;
+    Page* const clients;
+    Page* const employees;
+    Page* const invoices;
+    Page* const payments;
+    Page* const reports;
+
+    TabControl::Pages InTabOrder() const;
+    // The Timer comes last, since choosing its employee reaches into other pages.
+    TabControl::Pages InLoadingOrder() const;
+
+    void Connect();
+
+private:
+    void ConnectTiming();
+    void ConnectRecords();
+    void ConnectBilling();
+    void ConnectReports();
+    void ConnectAlarms();
+    void ConnectAdmin();
+    void ConnectMaintenance();
+
+    void Handle(Command command, std::function<void()> handler);
+    // Connects a signal inside the error trap.
+    template <class Sender, class Signal>
+    void When(Sender* sender, Signal signal, std::function<void()> reaction);
+
+    frmMain& mWindow;
+};
+
+} // namespace tarn

@@ -1,0 +1,103 @@
+#include "ui/main/Program.h"
+
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "core/libTarnwick.h"
+#include "platform/controls/Icons.h"
+#include "platform/controls/Modal.h"
+#include "platform/controls/Prompts.h"
+#include "platform/desktop/SingleInstance.h"
+#include "ui/main/frmAbout.h"
+#include "ui/main/frmMain.h"
+#include "ui/shared/ErrorReport.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace tarn {
+namespace {
+
+void WarnOfNetworkPath()
+{
+    if (IsNetworkPath(gAppPath))
+        Tell(Sign::Warning, "Tarnwick 2000 was designed for a local installation.\r"
+                            "As this instance of Tarnwick 2000 is running from a network path, all reporting "
+                            "functionality will be disabled.");
+}
+
+} // namespace
+
+Program::Program()
+{
+    QApplication::setApplicationName(kAppTitle);
+    QApplication::setDesktopFileName("tarnwick");
+    QApplication::setWindowIcon(Icon("tarnwick"));
+    // The program lives on while it is in the tray, and while repair has closed the main window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    gErrorNotifier = ReportError;
+}
+
+Program::~Program() = default;
+
+bool Program::Main(const QStringList& arguments)
+{
+    gAppPath = QDir::currentPath();
+    if (!gAppPath.endsWith(u'/'))
+        gAppPath += u'/';
+
+    bool running = false;
+    Trap(kLibrarySource, [&] {
+        const QString commandLine = arguments.join(u' ');
+        if (!ClaimInstance(commandLine))
+            return;
+
+        auto splash = std::make_unique<frmAbout>();
+        splash->show();
+        PaintNow();
+        LoadIntlSettings();
+        if (!LoadWindow(splash.get()))
+            return;
+
+        if (!gMultiInstance)
+            WarnOfNetworkPath();
+        running = true;
+    });
+    return running;
+}
+
+bool Program::ClaimInstance(const QString& commandLine)
+{
+    mInstance = std::make_unique<SingleInstance>("tarnwick");
+    connect(mInstance.get(), &SingleInstance::Summoned, this, [this] {
+        if (gMainHwnd)
+            mWindow->BringForward();
+    });
+    if (!mInstance->AnotherIsRunning())
+        return true;
+
+    gMultiInstance = commandLine.contains("Multi", Qt::CaseInsensitive);
+    if (!gMultiInstance) {
+        Tell(Sign::Warning, "Tarnwick is already running.");
+        mInstance->SummonOther();
+    }
+    return gMultiInstance;
+}
+
+bool Program::LoadWindow(frmAbout* splash)
+{
+    mWindow = std::make_unique<frmMain>();
+    const bool loaded = mWindow->Form_Load(splash);
+    if (splash)
+        splash->hide();
+    if (!loaded) {
+        mWindow.reset();
+        return false;
+    }
+    connect(mWindow.get(), &frmMain::Closed, this, &Program::Ended);
+    mWindow->show();
+    mWindow->Form_Activate();
+    PaintNow();
+    return true;
+}
+
+} // namespace tarn

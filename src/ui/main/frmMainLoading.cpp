@@ -1,0 +1,129 @@
+// How the main window loads and closes.
+#include "core/DatabaseLocation.h"
+#include "core/Globals.h"
+#include "core/Protection.h"
+#include "core/Settings.h"
+#include "platform/controls/Focus.h"
+#include "platform/controls/Modal.h"
+#include "platform/controls/Prompts.h"
+#include "ui/main/CommandBars.h"
+#include "ui/main/Pages.h"
+#include "ui/main/frmMain.h"
+#include "ui/shared/Page.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+
+#include <algorithm>
+
+namespace tarn {
+namespace {
+
+// In lines of text, so that it grows with the font; at the usual one it fits a screen of 1280 by 720.
+constexpr QSize kSizeInLines(56, 38);
+
+bool LocateDatabase()
+{
+    if (UseDatabaseInDataDir())
+        return true;
+    Tell(Sign::Warning, "Cannot find specified datafile.  Using default location.");
+    if (UseDefaultDatabase())
+        return true;
+    Tell(Sign::Critical, "Cannot find default database or backup.  Exiting application.");
+    return false;
+}
+
+} // namespace
+
+bool frmMain::Form_Load(frmAbout* /*splash*/)
+{
+    const WaitCursor wait;
+    SetLoadingTrue();
+
+    bool found = true;
+    const bool opened = Trap(FormName(), [&] {
+        WriteFirstRunDefaults();
+        found = LocateDatabase();
+        if (found && !gUpgradeFailed)
+            LoadProtection();
+    });
+    if (!found || gUpgradeFailed)
+        return false;
+
+    Trap(FormName(), LoadSettings);
+    if (opened) {
+        Trap(FormName(), [this] {
+            for (Page* page : mPages->InLoadingOrder())
+                page->Load();
+        });
+    } else {
+        // Nobody knows what is protected, so no page may be seen. Repair and Options can still be reached.
+        mTabs->setEnabled(false);
+        mCommands->DisableTabs();
+    }
+    ApplySettings();
+    setFixedSize(minimumSizeHint().expandedTo(kSizeInLines * fontMetrics().height()));
+    return true;
+}
+
+void frmMain::Form_Activate()
+{
+    gMainHwnd = this;
+    Trap(FormName(), [this] { mTabs->EnterCurrent(); });
+    SetLoadingFalse();
+}
+
+void frmMain::ApplySettings()
+{
+    for (Page* page : mPages->InTabOrder())
+        Trap(FormName(), [page] { page->ApplySettings(); });
+}
+
+void frmMain::mnuFileExit_Click()
+{
+    gExitRequested = true;
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    const bool byUser = gExitRequested || !qGuiApp->isSavingSession();
+    if (gMainHwnd == this && !(FinishEdits() && (!byUser || Handler(&frmMain::Form_QueryUnload)()))) {
+        gExitRequested = false;
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    emit Closed();
+}
+
+bool frmMain::FinishEdits()
+{
+    // An entry that is refused here does not hold the window open: the user has been told, and wants to go.
+    if (CurrentPage().Data())
+        CommitFocus(this);
+    const auto silence = SilenceLostFocus();
+    return std::ranges::all_of(mPages->InTabOrder(), [this](Page* page) {
+        bool finished = true;
+        Trap(FormName(), [&] { finished = page->FinishEdits(); });
+        return finished;
+    });
+}
+
+bool frmMain::Form_QueryUnload()
+{
+    if (!gTiming)
+        return true;
+    return Ask(Sign::Critical, "Timing is currently in progress.  Do you really want to quit?", Answer::No);
+}
+
+void frmMain::Form_Unload()
+{
+    if (gMainHwnd != this)
+        return;
+    for (Page* page : mPages->InTabOrder())
+        Trap(FormName(), [page] { page->Unload(); });
+    gMainHwnd = nullptr;
+}
+
+} // namespace tarn
