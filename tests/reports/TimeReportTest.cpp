@@ -36,7 +36,7 @@ protected:
 
 TEST_F(TimeReport, TheOptionsSelectTheRowsAndGiveTheCaptions)
 {
-    using enum ReportDates;
+    using enum DateRange;
     UseRegion("de_DE");
     const QString neil = R"(ClientName = "O'Neil Mills")";
     const struct {
@@ -48,7 +48,10 @@ TEST_F(TimeReport, TheOptionsSelectTheRowsAndGiveTheCaptions)
         {{Yesterday}, "cb", "15.12.26", ""},
         {{CurrentCycle}, "cba", "12/14/26-12/20/26", ""},
         {{PreviousCycle}, "d", "12/7/26-12/13/26", ""},
-        {{Between, {Day("2026-03-01"), Day("2026-03-31")}}, "e", "1.3.2026-31.3.2026", ""},
+        {{Between, {Day("2026-03-01"), {Day("2026-03-31"), QTime(23, 59, 59)}}},
+         "e",
+         "1.3.2026-31.3.2026",
+         ""},
         {{Between, {Day("2026-12-31"), Day("2026-01-01")}}, ""},
         {{.filter = " AND " + neil, .billableOnly = true}, "edba", "All Dates", "WHERE " + neil},
         {{.filter = " AND " + neil, .filtered = true, .billableOnly = true},

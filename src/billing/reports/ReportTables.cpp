@@ -1,6 +1,7 @@
 #include "billing/reports/ReportTables.h"
 
 #include "billing/reports/WorkDatabase.h"
+#include "core/BillingCycle.h"
 #include "platform/desktop/Clock.h"
 #include "platform/desktop/Region.h"
 
@@ -29,18 +30,18 @@ DateChoice OneCycle(const QString& criteria)
 DateChoice ChosenDates(const TimeReportOptions& options)
 {
     switch (options.dates) {
-    case ReportDates::Today:
+    case DateRange::Today:
         return OneDay(Today());
-    case ReportDates::Yesterday:
+    case DateRange::Yesterday:
         return OneDay(Today().addDays(-1));
-    case ReportDates::CurrentCycle:
+    case DateRange::CurrentCycle:
         return OneCycle(GetCurrentCycleCriteria());
-    case ReportDates::PreviousCycle:
+    case DateRange::PreviousCycle:
         return OneCycle(GetPreviousCycleCriteria());
-    case ReportDates::Between:
-        return {PeriodCriteria(options.between),
-                FormatDate(options.between.first) + u'-' + FormatDate(options.between.last)};
-    case ReportDates::All:
+    case DateRange::Between:
+        return {options.between.Criteria(),
+                FormatDate(options.between.start.Date()) + u'-' + FormatDate(options.between.end.Date())};
+    case DateRange::All:
         break;
     }
     return {"", "All Dates"};

@@ -4,7 +4,7 @@
 // A filter is "", or " AND " and one condition that begins with its column's name.
 #pragma once
 
-#include "core/BillingCycle.h"
+#include "ui/shared/DateRange.h"
 
 #include <optional>
 
@@ -13,13 +13,10 @@ namespace tarn {
 // The ReportType of a time report; every other one marks a billing report.
 inline const QString kTimeReportType = "S";
 
-// In the order of the date options.
-enum class ReportDates { All, Today, Yesterday, CurrentCycle, PreviousCycle, Between };
-
 struct TimeReportOptions {
-    ReportDates dates = ReportDates::All;
-    Period between; // read for Between only
-    QString filter; // always shown on the report, but applied only when `filtered`
+    DateRange dates = DateRange::All;
+    DateLimits between; // read for Between only
+    QString filter;     // always shown on the report, but applied only when `filtered`
     bool filtered = false;
     bool billableOnly = false;
 };
