@@ -62,6 +62,8 @@ bool Program::Main(const QStringList& arguments)
             WarnOfNetworkPath();
         running = true;
     });
+    if (!running)
+        mInstance.reset();
     return running;
 }
 

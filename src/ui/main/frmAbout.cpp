@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/libTarnwick.h"
 #include "platform/controls/Icons.h"
+#include "platform/controls/Modal.h"
 #include "platform/controls/Prompts.h"
 #include "platform/desktop/Desktop.h"
 #include "ui/shared/Shell.h"
@@ -28,7 +29,7 @@ QLabel* MakeLine(const QString& name, const QString& text)
 
 QLabel* MakeMessageLine()
 {
-    QLabel* line = MakeLine("lblMessage", "Millenium Compliant Software");
+    QLabel* line = MakeLine("lblMessage", frmAbout::kMotto);
     QFont font("serif", 12, QFont::Bold);
     font.setStyleHint(QFont::Serif);
     line->setFont(font);
@@ -67,6 +68,12 @@ frmAbout::frmAbout()
         connect(lblWebLink, &QLabel::linkActivated, this, Handler(&frmAbout::lblWebLink_Click));
         Timer1.Start();
     }
+}
+
+void frmAbout::ShowMessage(const QString& message)
+{
+    lblMessage->setText(message);
+    PaintNow();
 }
 
 void frmAbout::reject()

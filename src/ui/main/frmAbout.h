@@ -13,16 +13,19 @@ class frmAbout : public Dialog {
     Q_OBJECT
 
 public:
+    static constexpr const char* kMotto = "Millenium Compliant Software";
+
     frmAbout();
 
-    QLabel* const lblMessage;
-
+    // Shows the progress of the start in the motto's place.
+    void ShowMessage(const QString& message);
     void reject() override;
 
 private:
     void Timer1_Timer();
     void lblWebLink_Click();
 
+    QLabel* lblMessage;
     QLabel* Picture1;
     QPushButton* cmdOK;
     Ticker Timer1;

@@ -3,11 +3,13 @@
 #include "core/Globals.h"
 #include "core/Protection.h"
 #include "core/Settings.h"
+#include "core/libVersion.h"
 #include "platform/controls/Focus.h"
 #include "platform/controls/Modal.h"
 #include "platform/controls/Prompts.h"
 #include "ui/main/CommandBars.h"
 #include "ui/main/Pages.h"
+#include "ui/main/frmAbout.h"
 #include "ui/main/frmMain.h"
 #include "ui/shared/Page.h"
 
@@ -33,9 +35,23 @@ bool LocateDatabase()
     return false;
 }
 
+void ControlVersion(frmAbout* splash)
+{
+    const auto show = [splash](const QString& message) {
+        if (splash)
+            splash->ShowMessage(message);
+    };
+    show("Processing Version Control...");
+    RunVersionControl({.ask = [](const QString& text) { return Ask(Sign::Warning, text); },
+                       .refuse = [](const QString& text) { Tell(Sign::Critical, text); },
+                       .warn = [](const QString& text) { Tell(Sign::Warning, text); },
+                       .inform = [](const QString& text) { Tell(Sign::Information, text); }});
+    show(frmAbout::kMotto);
+}
+
 } // namespace
 
-bool frmMain::Form_Load(frmAbout* /*splash*/)
+bool frmMain::Form_Load(frmAbout* splash)
 {
     const WaitCursor wait;
     SetLoadingTrue();
@@ -44,6 +60,8 @@ bool frmMain::Form_Load(frmAbout* /*splash*/)
     const bool opened = Trap(FormName(), [&] {
         WriteFirstRunDefaults();
         found = LocateDatabase();
+        if (found)
+            ControlVersion(splash);
         if (found && !gUpgradeFailed)
             LoadProtection();
     });

@@ -1,0 +1,59 @@
+#include "core/libVersion.h"
+
+#include "core/ErrorLog.h"
+#include "core/Globals.h"
+#include "core/libTarnwick.h"
+#include "core/schema/Schema.h"
+#include "core/upgrade/Levels.h"
+
+namespace tarn {
+namespace {
+
+constexpr double kLastOldLevel = 2.87;
+
+const QString kWarning = "WARNING:\rVersion Control is about to modify the structure of the database.\r"
+                         "If the application is open by any other users, fatal errors may result.\r"
+                         "Do you wish to continue?";
+const QString kStop = "The application will be terminated.\r"
+                      "Insure that no other users are running the application, and restart this version.";
+const QString kNote =
+    "\r\rOnce this process is complete, insure that all other workstations are upgraded to this "
+    "version prior to their connection to the altered data architecture.";
+
+bool MayUpgrade(const UpgradeDialogue& user, const QString& version)
+{
+    const bool agreed = user.ask(kWarning);
+    const bool alone = GetUserCount() <= 1;
+    if (agreed && !alone)
+        user.refuse("Additional users are currently accessing the database.");
+    if (!agreed || !alone) {
+        user.warn(kStop + kNote);
+        return false;
+    }
+    if (version == kFirstVersion && !user.ask(kWarning)) {
+        user.warn(kStop);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void RunVersionControl(const UpgradeDialogue& user)
+{
+    Database database = OpenDatabase();
+    const Recordset row =
+        database.OpenRecordset("SELECT Version, Val(Mid$(Version, 9)) AS VersionLevel FROM tblVersion");
+    if (row.Eof())
+        throw Error(Error::NoCurrentRecord, "The database does not say which version it has.");
+    if (row["VersionLevel"].ToDouble() > kLastOldLevel)
+        return;
+
+    bool completed = false;
+    gUpgradeFailed = !MayUpgrade(user, row["Version"].ToText()) ||
+                     !Trap("frmMain", [&] { completed = Upgrade(database); });
+    if (completed)
+        user.inform("Version upgrade completed.");
+}
+
+} // namespace tarn

@@ -1,0 +1,14 @@
+// The chain of structure versions, and what leads from each to the next.
+#pragma once
+
+#include "platform/db/Database.h"
+
+namespace tarn {
+
+inline const QString kFirstVersion = "Version 2.0 Beta 1";
+
+// Runs the chain from the stored version as one transaction; a version that it does not know changes nothing.
+// The earliest versions move on by one level only. True when the current structure was reached.
+bool Upgrade(Database& database);
+
+} // namespace tarn
