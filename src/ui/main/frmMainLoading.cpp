@@ -15,14 +15,16 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 
 namespace tarn {
 namespace {
 
-// In lines of text, so that it grows with the font; at the usual one it fits a screen of 1280 by 720.
-constexpr QSize kSizeInLines(56, 38);
+// In lines of text, so that the window grows with the font as far as the screen allows.
+constexpr QSize kSizeInLines(64, 43);
+constexpr QSize kRoomForFrame(16, 48);
 
 bool LocateDatabase()
 {
@@ -80,7 +82,8 @@ bool frmMain::Form_Load(frmAbout* splash)
         mCommands->DisableTabs();
     }
     ApplySettings();
-    setFixedSize(minimumSizeHint().expandedTo(kSizeInLines * fontMetrics().height()));
+    const QSize wanted = kSizeInLines * fontMetrics().height();
+    setFixedSize(wanted.boundedTo(screen()->availableSize() - kRoomForFrame).expandedTo(minimumSizeHint()));
     return true;
 }
 
