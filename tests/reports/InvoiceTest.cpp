@@ -67,6 +67,20 @@ TEST_F(Invoice, WithoutLinesItsSubtotalIsZeroAndWithoutRowsNothingIsAdded)
     EXPECT_EQ(MakeInvoiceRunTable(13), 0);
 }
 
+TEST_F(Invoice, OfAClientWhoOwesNothingItShowsABalanceOfZero)
+{
+    AddInvoice(20, "Acme", {});
+    EXPECT_THAT(PrintInvoice(20), ElementsAre(Shows("Total $0.00\nAccount Balance $0.00")));
+
+    AddInvoice(21, "Acme", {{"Retainer", 2, "400"}});
+    AddPayment(21, "2026-12-14", "800");
+    Run("UPDATE tblInvoice SET Terms = 'Prepaid' WHERE ClientName = 'Acme'");
+    EXPECT_THAT(PrintInvoice(21), ElementsAre(Shows("Total $800.00\nAccount Balance $0.00")));
+
+    gVATPercent = Amount("10");
+    EXPECT_THAT(PrintInvoice(21), ElementsAre(Shows("Total $880.00\nAccount Balance $0.00")));
+}
+
 TEST_F(Invoice, EachOfARunHasItsOwnPagesAndVat)
 {
     gVATPercent = Amount("10");

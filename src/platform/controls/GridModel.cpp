@@ -38,7 +38,7 @@ int GridModel::columnCount(const QModelIndex& parent) const
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
         return CellText(index);
     if (role == Qt::TextAlignmentRole)
         return headerData(index.column(), Qt::Horizontal, role);
@@ -81,11 +81,11 @@ QString GridModel::CellText(const QModelIndex& index) const
         return {};
     try {
         const Recordset& rows = mData.Rows();
-        const QString& field = mColumns.at(static_cast<size_t>(index.column())).field;
-        const Value value = rows.ValueAt(index.row(), rows.ColumnIndex(field));
+        const GridColumn& column = mColumns.at(static_cast<size_t>(index.column()));
+        const Value value = rows.ValueAt(index.row(), rows.ColumnIndex(column.field));
         if (value.Is<bool>())
             return value.ToBool() ? "Yes" : "No";
-        return FormatValue(value);
+        return column.money && !value.IsNull() ? FormatMoney(value.ToCurrency()) : FormatValue(value);
     } catch (const Error&) {
         // Painting can show no message, and must not wait for a locked file once for every cell.
         mUnreadable = true;

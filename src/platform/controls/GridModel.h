@@ -14,6 +14,7 @@ struct GridColumn {
     QString caption;
     int width = 0; // its share of the grid's width; 0 hides the column
     Qt::Alignment alignment = Qt::AlignLeft;
+    bool money = false;
 };
 
 class GridModel : public QAbstractTableModel {

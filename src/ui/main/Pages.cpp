@@ -13,6 +13,9 @@
 // billing
 
 // reports
+#include "billing/PaymentsPage.h"
+#include "billing/reports/PrintCommands.h"
+#include "billing/reports/ReportsPage.h"
 
 // alarms
 
@@ -36,9 +39,9 @@ Pages::Pages(frmMain& window)
       employees(new Page(window)),
 
       invoices(new Page(window)),
-      payments(new Page(window)),
+      payments(new PaymentsPage(window)),
 
-      reports(new Page(window)),
+      reports(new ReportsPage(window)),
 
       mWindow(window)
 {
@@ -92,7 +95,14 @@ void Pages::ConnectRecords()
 
 void Pages::ConnectBilling() {}
 
-void Pages::ConnectReports() {}
+void Pages::ConnectReports()
+{
+    using enum PrintCommands::Destination;
+    const auto printing = std::make_shared<PrintCommands>(mWindow, *reports);
+    Handle(Command::Preview, [printing] { printing->mnuFilePrint_Click(Preview); });
+    Handle(Command::Print, [printing] { printing->mnuFilePrint_Click(Printer); });
+    Handle(Command::PrinterSetup, [printing] { printing->mnuFilePrintSetup_Click(); });
+}
 
 void Pages::ConnectAlarms() {}
 

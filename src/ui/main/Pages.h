@@ -6,6 +6,8 @@
 namespace tarn {
 
 class frmMain;
+class PaymentsPage;
+class ReportsPage;
 
 class Pages {
 public:
@@ -17,8 +19,8 @@ public:
     Page* const clients;
     Page* const employees;
     Page* const invoices;
-    Page* const payments;
-    Page* const reports;
+    PaymentsPage* const payments;
+    ReportsPage* const reports;
 
     TabControl::Pages InTabOrder() const;
     // The Timer comes last, since choosing its employee reaches into other pages.

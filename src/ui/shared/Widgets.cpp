@@ -130,6 +130,12 @@ QLabel* FieldGrid::Add(const QString& label, std::initializer_list<QWidget*> fie
     return caption;
 }
 
+void FieldGrid::AddLabelled(QWidget* fields)
+{
+    addWidget(fields, mRow, mColumn, 2, kColumns - mColumn);
+    mColumn = kColumns;
+}
+
 void FieldGrid::NextRow()
 {
     setRowStretch(mRow + 2, 0);

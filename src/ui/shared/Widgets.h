@@ -49,6 +49,8 @@ public:
     QLabel* Add(const QString& label, QWidget* field, int columns = kColumns);
     // Several controls side by side under one label, which belongs to the first that can take the focus.
     QLabel* Add(const QString& label, std::initializer_list<QWidget*> fields, int columns = kColumns);
+    // Fields that bring their own labels, in the rest of the current row.
+    void AddLabelled(QWidget* fields);
     void NextRow();
     // Spare height goes to the row added last, or else stays below it.
     void StretchLastRow();

@@ -1,0 +1,88 @@
+#include "billing/reports/PrintCommands.h"
+
+#include "billing/reports/ReportsPage.h"
+#include "billing/reports/WorkDatabase.h"
+#include "core/libTarnwick.h"
+#include "platform/controls/Icons.h"
+#include "platform/controls/Modal.h"
+#include "platform/controls/Prompts.h"
+#include "ui/shared/EditCommands.h"
+
+namespace tarn {
+namespace {
+
+bool IsReachable(ReportControl::Destination destination)
+{
+    if (destination == ReportControl::Destination::Preview || ReportControl::PrinterCount() > 0)
+        return true;
+    Tell(Sign::Warning, "No system printer installed.");
+    return false;
+}
+
+} // namespace
+
+PrintCommands::PrintCommands(Shell& shell, ReportsPage& reports)
+    : mShell(shell),
+      mReports(reports),
+      crCtrl(Icon, [](const Error& error) { LogError(error.Number(), error.Description(), "frmMain"); })
+{
+}
+
+void PrintCommands::mnuFilePrint_Click(Destination destination)
+{
+    if (mShell.CurrentTab() == Tab::Reports)
+        PrintReport(destination);
+}
+
+void PrintCommands::mnuFilePrintSetup_Click()
+{
+    crCtrl.SelectPrinter(mShell.Window());
+}
+
+void PrintCommands::PrintReport(Destination destination)
+{
+    const auto report = mReports.ChosenReport();
+    if (!report) {
+        Tell(Sign::Information, "Select a report (with any options) to preview.");
+        return;
+    }
+    if (!IsReachable(destination))
+        return;
+    if (report->type != kTimeReportType) {
+        Run(report->fileName, destination, [&] { return MakeBillingReportTable(report->id, mShell.mReportFILTER); });
+        return;
+    }
+
+    TimeReportOptions options = mReports.ChosenOptions();
+    if (options.dates == DateRange::Between) {
+        const auto limits = AskForDateLimits();
+        if (!limits)
+            return;
+        options.between = *limits;
+    }
+    Run(report->fileName, destination, [&] { return MakeTimeReportTable(options); });
+}
+
+void PrintCommands::Run(const QString& reportFile, Destination destination, const TableMaker& makeTable)
+{
+    std::optional<WaitCursor> wait(std::in_place);
+    PaintNow();
+    if (makeTable() == 0) {
+        wait.reset();
+        Tell(Sign::Warning, "No records exist for the defined criteria");
+        return;
+    }
+
+    if (gActiveControl)
+        gActiveControl->setFocus();
+    crCtrl.SetReportFile(ShippedFile(reportFile));
+    crCtrl.SetWorkDatabase(WorkDatabasePath());
+    crCtrl.SetDestination(destination);
+    crCtrl.Run();
+    if (destination != Destination::Preview)
+        return;
+    if (QWidget* preview = crCtrl.FindReportWindow())
+        preview->raise();
+}
+
+} // namespace tarn

@@ -1,0 +1,35 @@
+// Print Preview, Print and Printer Setup.
+#pragma once
+
+#include "platform/report/ReportControl.h"
+
+#include <optional>
+
+namespace tarn {
+
+class ReportsPage;
+class Shell;
+
+// The previews that it opened close with it.
+class PrintCommands {
+public:
+    using Destination = ReportControl::Destination;
+
+    PrintCommands(Shell& shell, ReportsPage& reports);
+
+    void mnuFilePrint_Click(Destination destination);
+    void mnuFilePrintSetup_Click();
+
+private:
+    // Replaces the work database and gives the number of rows, if the report has a work table.
+    using TableMaker = std::function<std::optional<qint64>()>;
+
+    void PrintReport(Destination destination);
+    void Run(const QString& reportFile, Destination destination, const TableMaker& makeTable);
+
+    Shell& mShell;
+    ReportsPage& mReports;
+    ReportControl crCtrl;
+};
+
+} // namespace tarn

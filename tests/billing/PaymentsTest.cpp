@@ -1,0 +1,171 @@
+#include "core/Globals.h"
+#include "platform/controls/DataControl.h"
+#include "support/window/RunningProgram.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QTest>
+
+namespace tarn {
+namespace {
+
+const QString kSaveQuestion = "Do you wish to save changes?";
+const QString kDeleteQuestion = "Are you sure you wish to delete this payment record?";
+
+class Payments : public RunningProgram {
+protected:
+    // Invoice 11 is paid, 12 and 13 are open.
+    Payments()
+    {
+        AddSmallFirm();
+        for (const char* row : {"11, 'Acme'", "12, 'Bolt'", "13, 'Acme'"})
+            Sql(QString("INSERT INTO tblInvoice (InvoiceID, ClientName, InvoiceDate) VALUES (%1, #12/14/26#)").arg(row));
+        for (const char* row : {"11, 1, 2, 'Design', 50", "12, 1, 10, 'Audit', 123.45", "13, 1, 1, 'Build', 30"})
+            Sql(QString("INSERT INTO tblInvoiceItems VALUES (%1)").arg(row));
+        Sql("INSERT INTO tblPayment (InvoiceID, PaymentAmt, PaymentMethod, CreditCardType) "
+            "VALUES (11, 100, 'Credit Card', 'VISA')");
+        Sql("INSERT INTO tblPayment (InvoiceID, PaymentAmt, PaymentMethod) VALUES (12, 34.5, '')");
+    }
+
+    void Open()
+    {
+        ASSERT_TRUE(Start());
+        GoTo(Tab::Payments);
+    }
+
+    // Drops the list down, reads it and closes it again.
+    QStringList OpenInvoices()
+    {
+        Focus("ssdcboPaymentInvoices");
+        Press(Qt::Key_Down);
+        auto& box = Get<QComboBox>("ssdcboPaymentInvoices");
+        QStringList rows;
+        for (int row = 0; row < box.count(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < box.model()->columnCount(); ++column)
+                cells += box.model()->index(row, column).data().toString();
+            rows += cells.join(u'|');
+        }
+        QTest::keyClick(box.view(), Qt::Key_Escape);
+        Activate(box.window());
+        return rows;
+    }
+
+    static QString ShownFields()
+    {
+        QString shown;
+        for (int label = 5; label <= 9; ++label) {
+            if (const QString name = QString("lblPayments(%1)").arg(label); IsShown(name))
+                shown += Text(name) + ";";
+        }
+        return shown;
+    }
+};
+
+TEST_F(Payments, PayingAnInvoiceInFullTakesItOffTheListButKeepsItsNumber)
+{
+    Open();
+    Click("New");
+    EXPECT_EQ(Focused(), "mskPaymentDate(0)");
+    EXPECT_EQ(Text("mskPaymentDate(0)"), "12/16/2026");
+    EXPECT_EQ(Rows("SELECT InvoiceID, PaymentMethod FROM tblPayment WHERE PaymentID = 3"), QStringList{"Null|Check"});
+    EXPECT_FALSE(Get<DataControl>("dtaPaymentInvoices").IsOpen());
+
+    EXPECT_EQ(OpenInvoices(), (QStringList{"13|Acme|12/14/2026|$30.00|$30.00", "12|Bolt|12/14/2026|$1,234.50|$1,200.00"}));
+    EXPECT_EQ(Text("ssdcboPaymentInvoices"), "");
+    Choose("ssdcboPaymentInvoices", "12");
+    Type("\t1215\t1200\t\t4711\tThanks");
+    Menu("mnuRecordUpdate(2)");
+    EXPECT_EQ(Rows("SELECT InvoiceID, PaymentDate, PaymentAmt, CheckNumber, Notes FROM tblPayment WHERE PaymentID = 3"),
+              QStringList{"12|2026-12-15 00:00:00|1200|4711|Thanks"});
+    EXPECT_EQ(Text("mskPaymentAmount"), "$1,200.00");
+
+    EXPECT_EQ(OpenInvoices(), QStringList{"13|Acme|12/14/2026|$30.00|$30.00"});
+    EXPECT_EQ(Text("ssdcboPaymentInvoices"), "12");
+    Click("First");
+    EXPECT_EQ(Text("ssdcboPaymentInvoices"), "11");
+}
+
+TEST_F(Payments, EachShowsItsOwnMethodAndOnlyThatMethodsFields)
+{
+    Sql("INSERT INTO tblPayment (PaymentMethod) VALUES ('Wire')");
+    const QString cardFields = "Card Type;Card Number;Card Name;Card Expiration;";
+    Open();
+    for (const char* move : {"Next", "Last"}) {
+        EXPECT_EQ(Text("cboPaymentsCCType"), "VISA");
+        EXPECT_EQ(ShownFields(), cardFields);
+        Focus("txtPayments(1)");
+        Click(move);
+        EXPECT_EQ(Text("cboPaymentMethod") + Text("cboPaymentsCCType") + ShownFields(), "");
+        EXPECT_EQ(Focused(), "cboPaymentMethod");
+        Click("First");
+    }
+
+    Choose("cboPaymentsCCType", "MC");
+    Fill("txtPayments(1)", "1234567890123456\tA Adams\t0131");
+    Choose("cboPaymentMethod", "Check");
+    EXPECT_EQ(ShownFields(), "Check Number;");
+    Choose("cboPaymentMethod", "Cash");
+    EXPECT_EQ(ShownFields(), "");
+    Click("Save");
+    EXPECT_EQ(Rows("SELECT PaymentMethod, CreditCardType, CreditCardNumber, CreditCardExpDate FROM tblPayment"),
+              (QStringList{"Cash|MC|123456789012345|2026-01-31 00:00:00", "|Null|Null|Null", "Wire|Null|Null|Null"}));
+}
+
+TEST_F(Payments, MovingAsksBeforeStoringAndLeavingTheTabDoesNot)
+{
+    const QString amounts = "SELECT PaymentAmt FROM tblPayment";
+    Open();
+    Fill("mskPaymentAmount", "1");
+    user.Answers(kSaveQuestion, Answer::No);
+    Click("Next");
+    Fill("mskPaymentAmount", "2");
+    user.Answers(kSaveQuestion, Answer::Yes);
+    Click("New");
+    Fill("mskPaymentAmount", "3");
+    GoTo(Tab::Reports);
+    EXPECT_EQ(Rows(amounts), (QStringList{"100", "2", "3"}));
+}
+
+TEST_F(Payments, WhatCannotBeStoredChangesNothingAndStaysInItsBox)
+{
+    Open();
+    const QString refusal = "The record could not be saved.\rPayment Amt must be a number.";
+    Fill("mskPaymentAmount", "lots");
+    user.Reads(refusal);
+    Click("Save");
+    user.Reads(refusal);
+    GoTo(Tab::Reports);
+    GoTo(Tab::Payments);
+    EXPECT_EQ(Text("mskPaymentAmount"), "lots");
+    EXPECT_EQ(Rows("SELECT PaymentAmt FROM tblPayment WHERE PaymentID = 1"), QStringList{"100"});
+}
+
+TEST_F(Payments, TheyLeaveThePageWithTheirInvoiceAndTheLastOneEmptiesIt)
+{
+    Open();
+    GoTo(Tab::Reports);
+    Sql("DELETE FROM tblInvoice WHERE InvoiceID = 11");
+    GoTo(Tab::Payments);
+    EXPECT_EQ(Text("txtPayment"), "2");
+    EXPECT_FALSE(IsEnabled("Next"));
+
+    Choose("cboPaymentMethod", "Check");
+    user.Answers(kDeleteQuestion, Answer::No);
+    Click("Delete");
+    EXPECT_EQ(user.lastPreselected, Answer::No);
+    EXPECT_EQ(Text("cboPaymentMethod"), "Check");
+    user.Answers(kDeleteQuestion, Answer::Yes);
+    Click("Delete");
+    EXPECT_EQ(Rows("tblPayment"), QStringList{});
+    for (const char* box : {"txtPayment", "ssdcboPaymentInvoices", "mskPaymentAmount", "cboPaymentMethod"})
+        EXPECT_EQ(Text(box), "") << box;
+    EXPECT_EQ(Text("mskPaymentDate(0)"), "__/__/____");
+    EXPECT_FALSE(IsEnabled("mskPaymentAmount"));
+
+    Click("New");
+    EXPECT_EQ(Focused(), "mskPaymentDate(0)");
+}
+
+} // namespace
+} // namespace tarn

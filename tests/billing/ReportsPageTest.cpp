@@ -1,0 +1,125 @@
+#include "support/ScriptedPrinters.h"
+#include "support/window/RunningProgram.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace tarn {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Not;
+
+const QString kPreview = "mnuFilePrint(0)";
+const QString kPrint = "mnuFilePrint(1)";
+const QString kNoRecords = "No records exist for the defined criteria";
+
+QWidgetList Previews()
+{
+    QWidgetList windows = QApplication::topLevelWidgets();
+    windows.removeIf([](QWidget* window) { return !window->isVisible() || window->windowTitle() != "Tarnwick Report"; });
+    return windows;
+}
+
+class Reports : public RunningProgram {
+protected:
+    Reports()
+    {
+        AddSmallFirm();
+        AddTime("2026-12-15 09:00", "2026-12-15 10:00");
+        AddTime("2026-12-15 23:00", "2026-12-15 23:30", 2, 2, 2, 1, false);
+        AddTime("2026-12-08 09:00", "2026-12-08 11:00", 3, 3);
+    }
+
+    void Open()
+    {
+        ASSERT_TRUE(Start());
+        GoTo(Tab::Reports);
+    }
+
+    QStringList Print()
+    {
+        Menu(kPrint);
+        return printers.TakePages();
+    }
+
+    ScriptedPrinters printers;
+};
+
+TEST_F(Reports, NothingIsRunWithoutAReportAPrinterOrRows)
+{
+    printers.count = 0;
+    Open();
+    user.Reads("Select a report (with any options) to preview.");
+    Menu(kPrint);
+    Choose("dblstReports", "Times by Date");
+    user.Reads("No system printer installed.");
+    Menu(kPrint);
+    EXPECT_FALSE(QFile::exists("tntemp.mdb"));
+
+    Click("optReportDates(1)");
+    for (const QString& report : Items("dblstReports")) {
+        Choose("dblstReports", report);
+        user.Reads(kNoRecords);
+        Menu(kPreview);
+    }
+    EXPECT_EQ(Previews().size(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Reports, ADoubleClickPreviewsOnTopAndClosingRemovesTheWorkDatabase)
+{
+    printers.count = 0;
+    Open();
+    DoubleClickCell("dblstReports", 1, 0);
+    ASSERT_EQ(Previews().size(), 1);
+    EXPECT_TRUE(Previews()[0]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(QFile::exists("tntemp.mdb"));
+    EXPECT_TRUE(CloseWindow());
+    EXPECT_FALSE(QFile::exists("tntemp.mdb"));
+}
+
+TEST_F(Reports, NothingIsPrintedFromANetworkDrive)
+{
+    ASSERT_TRUE(Start());
+    desktop.onNetwork = true;
+    GoTo(Tab::Reports);
+    EXPECT_FALSE(IsEnabled(kPreview) || IsEnabled(kPrint));
+    DoubleClickCell("dblstReports", 0, 0);
+    EXPECT_EQ(Previews().size(), 0);
+}
+
+TEST_F(Reports, TheOptionsChooseWhatIsPrinted)
+{
+    Open();
+    Choose("dblstReports", "Times by Project");
+    EXPECT_THAT(Print(), ElementsAre(AllOf(Shows("All Dates"), Shows("Audit"), Shows("Build"))));
+    Click("chkReportBilledOnly");
+    Click("optReportDates(2)");
+    EXPECT_THAT(Print(), ElementsAre(AllOf(Shows("Design"), Not(Shows("Audit")), Not(Shows("Build")))));
+
+    Click("chkReportBilledOnly");
+    Click("optReportDates(5)");
+    user.Enters("Enter start date.", "12/9/2026");
+    user.Enters("Enter end date.", "");
+    EXPECT_THAT(Print(), ElementsAre());
+    EXPECT_EQ(user.lastProposal, "12/16/2026");
+    user.Enters("Enter start date.", "12/9/2026");
+    user.Enters("Enter end date.", "12/15/2026");
+    EXPECT_THAT(Print(), ElementsAre(AllOf(Shows("12/9/2026-12/15/2026"), Shows("Build"), Not(Shows("Audit")))));
+}
+
+TEST_F(Reports, AMissingReportFileIsLoggedByName)
+{
+    Sql("UPDATE tblReport SET ReportFileName = 'Gone.rpt' WHERE ReportID = 1");
+    Open();
+    Choose("dblstReports", "Times by Date");
+    user.ReadsErrorNotice();
+    Menu(kPreview);
+    EXPECT_THAT(TakeLog(), Shows("Gone.rpt"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
+} // namespace tarn
