@@ -17,11 +17,12 @@ constexpr int kTableWidth = 82;
 // The widths are in digits; the client's name takes what is left.
 std::vector<GridColumn> Columns()
 {
-    return {{"InvoiceID", "Invoice ID", 11},
-            {"ClientName", "Client", 1},
-            {"InvoiceDate", "Date", 12},
-            {.field = "InvoiceAmt", .caption = "Amount", .width = 14, .alignment = Qt::AlignRight, .money = true},
-            {.field = "Balance", .caption = "Balance", .width = 14, .alignment = Qt::AlignRight, .money = true}};
+    return {
+        {"InvoiceID", "Invoice ID", 11},
+        {"ClientName", "Client", 1},
+        {"InvoiceDate", "Date", 12},
+        {.field = "InvoiceAmt", .caption = "Amount", .width = 14, .alignment = Qt::AlignRight, .money = true},
+        {.field = "Balance", .caption = "Balance", .width = 14, .alignment = Qt::AlignRight, .money = true}};
 }
 
 } // namespace

@@ -19,8 +19,10 @@ protected:
     {
         AddSmallFirm();
         for (const char* row : {"11, 'Acme'", "12, 'Bolt'", "13, 'Acme'"})
-            Sql(QString("INSERT INTO tblInvoice (InvoiceID, ClientName, InvoiceDate) VALUES (%1, #12/14/26#)").arg(row));
-        for (const char* row : {"11, 1, 2, 'Design', 50", "12, 1, 10, 'Audit', 123.45", "13, 1, 1, 'Build', 30"})
+            Sql(QString("INSERT INTO tblInvoice (InvoiceID, ClientName, InvoiceDate) VALUES (%1, #12/14/26#)")
+                    .arg(row));
+        for (const char* row :
+             {"11, 1, 2, 'Design', 50", "12, 1, 10, 'Audit', 123.45", "13, 1, 1, 'Build', 30"})
             Sql(QString("INSERT INTO tblInvoiceItems VALUES (%1)").arg(row));
         Sql("INSERT INTO tblPayment (InvoiceID, PaymentAmt, PaymentMethod, CreditCardType) "
             "VALUES (11, 100, 'Credit Card', 'VISA')");
@@ -68,15 +70,18 @@ TEST_F(Payments, PayingAnInvoiceInFullTakesItOffTheListButKeepsItsNumber)
     Click("New");
     EXPECT_EQ(Focused(), "mskPaymentDate(0)");
     EXPECT_EQ(Text("mskPaymentDate(0)"), "12/16/2026");
-    EXPECT_EQ(Rows("SELECT InvoiceID, PaymentMethod FROM tblPayment WHERE PaymentID = 3"), QStringList{"Null|Check"});
+    EXPECT_EQ(Rows("SELECT InvoiceID, PaymentMethod FROM tblPayment WHERE PaymentID = 3"),
+              QStringList{"Null|Check"});
     EXPECT_FALSE(Get<DataControl>("dtaPaymentInvoices").IsOpen());
 
-    EXPECT_EQ(OpenInvoices(), (QStringList{"13|Acme|12/14/2026|$30.00|$30.00", "12|Bolt|12/14/2026|$1,234.50|$1,200.00"}));
+    EXPECT_EQ(OpenInvoices(),
+              (QStringList{"13|Acme|12/14/2026|$30.00|$30.00", "12|Bolt|12/14/2026|$1,234.50|$1,200.00"}));
     EXPECT_EQ(Text("ssdcboPaymentInvoices"), "");
     Choose("ssdcboPaymentInvoices", "12");
     Type("\t1215\t1200\t\t4711\tThanks");
     Menu("mnuRecordUpdate(2)");
-    EXPECT_EQ(Rows("SELECT InvoiceID, PaymentDate, PaymentAmt, CheckNumber, Notes FROM tblPayment WHERE PaymentID = 3"),
+    EXPECT_EQ(Rows("SELECT InvoiceID, PaymentDate, PaymentAmt, CheckNumber, Notes FROM tblPayment WHERE "
+                   "PaymentID = 3"),
               QStringList{"12|2026-12-15 00:00:00|1200|4711|Thanks"});
     EXPECT_EQ(Text("mskPaymentAmount"), "$1,200.00");
 
@@ -108,8 +113,10 @@ TEST_F(Payments, EachShowsItsOwnMethodAndOnlyThatMethodsFields)
     Choose("cboPaymentMethod", "Cash");
     EXPECT_EQ(ShownFields(), "");
     Click("Save");
-    EXPECT_EQ(Rows("SELECT PaymentMethod, CreditCardType, CreditCardNumber, CreditCardExpDate FROM tblPayment"),
-              (QStringList{"Cash|MC|123456789012345|2026-01-31 00:00:00", "|Null|Null|Null", "Wire|Null|Null|Null"}));
+    EXPECT_EQ(
+        Rows("SELECT PaymentMethod, CreditCardType, CreditCardNumber, CreditCardExpDate FROM tblPayment"),
+        (QStringList{"Cash|MC|123456789012345|2026-01-31 00:00:00", "|Null|Null|Null",
+                     "Wire|Null|Null|Null"}));
 }
 
 TEST_F(Payments, MovingAsksBeforeStoringAndLeavingTheTabDoesNot)

@@ -18,7 +18,8 @@ const QString kNoRecords = "No records exist for the defined criteria";
 QWidgetList Previews()
 {
     QWidgetList windows = QApplication::topLevelWidgets();
-    windows.removeIf([](QWidget* window) { return !window->isVisible() || window->windowTitle() != "Tarnwick Report"; });
+    windows.removeIf(
+        [](QWidget* window) { return !window->isVisible() || window->windowTitle() != "Tarnwick Report"; });
     return windows;
 }
 
@@ -107,7 +108,8 @@ TEST_F(Reports, TheOptionsChooseWhatIsPrinted)
     EXPECT_EQ(user.lastProposal, "12/16/2026");
     user.Enters("Enter start date.", "12/9/2026");
     user.Enters("Enter end date.", "12/15/2026");
-    EXPECT_THAT(Print(), ElementsAre(AllOf(Shows("12/9/2026-12/15/2026"), Shows("Build"), Not(Shows("Audit")))));
+    EXPECT_THAT(Print(),
+                ElementsAre(AllOf(Shows("12/9/2026-12/15/2026"), Shows("Build"), Not(Shows("Audit")))));
 }
 
 TEST_F(Reports, AMissingReportFileIsLoggedByName)

@@ -54,7 +54,9 @@ qint64 AddVatLines()
         line[ItemRate] = VatRate();
         const QString places = QStringList(std::ssize(line), "?").join(", ");
         added += work.ExecuteStrict("INSERT INTO ztblInvoice VALUES (" + places + ")", line);
-        work.ExecuteStrict("UPDATE ztblInvoice SET ClientBalance = ClientBalance + ? WHERE InvoiceID = ?",
+        // A prepaid invoice counts in no balance, and so neither does its tax.
+        work.ExecuteStrict("UPDATE ztblInvoice SET ClientBalance = ClientBalance + ? "
+                           "WHERE InvoiceID = ? AND (Terms Is Null Or Terms <> 'Prepaid')",
                            {invoice.subtotal.Percent(gVATPercent), id});
     }
     transaction.Commit();

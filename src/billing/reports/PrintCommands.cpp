@@ -49,7 +49,8 @@ void PrintCommands::PrintReport(Destination destination)
     if (!IsReachable(destination))
         return;
     if (report->type != kTimeReportType) {
-        Run(report->fileName, destination, [&] { return MakeBillingReportTable(report->id, mShell.mReportFILTER); });
+        Run(report->fileName, destination,
+            [&] { return MakeBillingReportTable(report->id, mShell.mReportFILTER); });
         return;
     }
 

@@ -29,7 +29,8 @@ ReportsPage::ReportsPage(Shell& shell)
 
     connect(optReportDates, &OptionGroup::Click, this, Handler(&ReportsPage::optReportDates_Click));
     OnEvent(chkReportFiltered, QEvent::MouseButtonRelease, Handler(&ReportsPage::chkReportFiltered_MouseUp));
-    OnEvent(dblstReports->viewport(), QEvent::MouseButtonDblClick, Handler(&ReportsPage::dblstReports_DblClick));
+    OnEvent(dblstReports->viewport(), QEvent::MouseButtonDblClick,
+            Handler(&ReportsPage::dblstReports_DblClick));
 }
 
 QWidget* ReportsPage::MakeDatesFrame()
@@ -100,7 +101,8 @@ std::optional<ListedReport> ReportsPage::ChosenReport()
     const auto id = dblstReports->SelectedKey();
     if (!id || !dtaReports.FindFirst("ReportID = ?", {*id}))
         return {};
-    return ListedReport{*id, dtaReports.Field("ReportFileName").ToText(), dtaReports.Field("ReportType").ToText()};
+    return ListedReport{*id, dtaReports.Field("ReportFileName").ToText(),
+                        dtaReports.Field("ReportType").ToText()};
 }
 
 TimeReportOptions ReportsPage::ChosenOptions() const
