@@ -94,6 +94,14 @@ bool DataControl::RequeryInPlace()
     return true;
 }
 
+void DataControl::Unbind()
+{
+    mRecordSource.clear();
+    mRows.reset();
+    emit RowsChanged();
+    Arrive();
+}
+
 void DataControl::SetDeferred(bool deferred)
 {
     mDeferred = deferred;
@@ -195,9 +203,14 @@ bool DataControl::LeaveRow(Action action)
 
 void DataControl::Open()
 {
-    Database database = Database::Open(mDatabaseName);
-    mRows = database.OpenRecordset(mRecordSource);
-    mDatabase = std::move(database);
+    try {
+        Database database = Database::Open(mDatabaseName);
+        mRows = database.OpenRecordset(mRecordSource);
+        mDatabase = std::move(database);
+    } catch (const Error&) {
+        emit OpenFailed();
+        throw;
+    }
     emit RowsChanged();
 }
 

@@ -41,6 +41,8 @@ public:
     bool Requery();
     // Comes back to the current row, or else to its position.
     bool RequeryInPlace();
+    // Lets go of the rows and of the record source, until the next Refresh.
+    void Unbind();
     QString RecordSource() const { return mRecordSource; }
     // For rows that nobody sees: reading them waits until they are next used, or until this is switched off.
     void SetDeferred(bool deferred);
@@ -76,6 +78,8 @@ signals:
     // Also raised when there is no current row any more.
     void Reposition();
     void RowsChanged();
+    // The record source could not be read; the error is thrown after this.
+    void OpenFailed();
     // The edits of the current row were written.
     void Stored();
 

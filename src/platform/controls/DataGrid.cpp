@@ -71,6 +71,7 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     try {
         mData.MoveTo(current.row());
     } catch (const Error& error) {
+        FollowData();
         Tell(Sign::Warning, error.Description());
     }
 }
@@ -81,6 +82,19 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
         SelectColumn(currentIndex().column());
     else
         QTableView::keyPressEvent(event);
+}
+
+// The right button opens a menu that acts on the selection, so it leaves that alone.
+void DataGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton)
+        QTableView::mousePressEvent(event);
+}
+
+void DataGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton)
+        QTableView::mouseReleaseEvent(event);
 }
 
 void DataGrid::resizeEvent(QResizeEvent* event)
