@@ -6,6 +6,7 @@
 
 // clang-format off
 // timing
+#include "timing/TimesPage.h"
 
 // records
 #include "records/RecordCommands.h"
@@ -33,7 +34,7 @@ Pages::Pages(frmMain& window)
 
       alarms(new Page(window)),
 
-      times(new Page(window)),
+      times(new TimesPage(window)),
 
       clients(new Page(window)),
       employees(new Page(window)),
@@ -73,6 +74,7 @@ void Pages::When(Sender* sender, Signal signal, std::function<void()> reaction)
 void Pages::Connect()
 {
     ConnectTiming();
+    ConnectRecordedTimes();
     ConnectRecords();
     ConnectBilling();
     ConnectReports();
@@ -82,6 +84,12 @@ void Pages::Connect()
 }
 
 void Pages::ConnectTiming() {}
+
+void Pages::ConnectRecordedTimes()
+{
+    Handle(Command::SelectAll, [this] { times->mnuEditSelectAll_Click(); });
+    Handle(Command::TotalHours, [this] { Trap("frmMenu", [this] { times->TotalPopup_Click(); }); });
+}
 
 void Pages::ConnectRecords()
 {

@@ -5,6 +5,7 @@
 
 namespace tarn {
 
+class TimesPage;
 class frmMain;
 class PaymentsPage;
 class ReportsPage;
@@ -15,7 +16,7 @@ public:
 
     Page* const timer;
     Page* const alarms;
-    Page* const times;
+    TimesPage* const times;
     Page* const clients;
     Page* const employees;
     Page* const invoices;
@@ -30,6 +31,7 @@ public:
 
 private:
     void ConnectTiming();
+    void ConnectRecordedTimes();
     void ConnectRecords();
     void ConnectBilling();
     void ConnectReports();

@@ -1,0 +1,91 @@
+#include "timing/RecordedTimes.h"
+
+#include "core/BillingCycle.h"
+#include "core/Hours.h"
+#include "core/libTarnwick.h"
+
+namespace tarn {
+namespace {
+
+constexpr size_t kKeysPerStatement = 500;
+
+QString StartCondition(const QString& criteria)
+{
+    return " AND t.StartTime " + criteria;
+}
+
+QString DaysAgoCondition(int days)
+{
+    return QString(" AND DateDiff('d', t.StartTime, Now()) = %1").arg(days);
+}
+
+} // namespace
+
+QString RecordedTimesQuery()
+{
+    const QString date = gDatePart1 + gDateSep + gDatePart2 + gDateSep + "yyyy";
+    const QString clock = "h" + gTimeSep + "nn AM/PM";
+    return QString("SELECT t.TimeID, Format(t.StartTime,'%1') As StartDate, "
+                   "Format(t.StartTime,'%2') As StartTask, Format(t.EndTime,'%2') AS EndTask, "
+                   "t.StartTime, t.EndTime, t.Billable, "
+                   "e.EmployeeID, e.LastName & ', ' & e.FirstName As Employee, c.ClientID, c.ClientName, "
+                   "p.ProjectID, p.ProjectDescription, ts.TaskID, ts.TaskDescription, t.Comments "
+                   "FROM tblTime t, tblEmployee e, tblClient c, tblProject p, tblTask ts "
+                   "WHERE e.EmployeeID = t.EmployeeID AND c.ClientID = p.ClientID "
+                   "AND p.ClientID = t.ClientID AND p.ProjectID = t.ProjectID AND ts.TaskID = t.TaskID")
+        .arg(date, clock);
+}
+
+QString DatesCondition(DateRange range)
+{
+    switch (range) {
+    case DateRange::Today:
+        return DaysAgoCondition(0);
+    case DateRange::Yesterday:
+        return DaysAgoCondition(1);
+    case DateRange::CurrentCycle:
+        return StartCondition(GetCurrentCycleCriteria());
+    case DateRange::PreviousCycle:
+        return StartCondition(GetPreviousCycleCriteria());
+    case DateRange::All:
+    case DateRange::Between:
+        break;
+    }
+    return {};
+}
+
+QString DatesCondition(const DateLimits& limits)
+{
+    return StartCondition(limits.Criteria());
+}
+
+Currency SumOfHours(const Recordset& times, std::span<const int> positions)
+{
+    Currency total;
+    times.ReadRows(positions, {"StartTime", "EndTime"}, [&](const Values& row) {
+        total += RoundedHours(row[0].ToDateTime(), row[1].ToDateTime());
+    });
+    return total;
+}
+
+std::vector<qint64> TimeIDsAt(const Recordset& times, std::span<const int> positions)
+{
+    std::vector<qint64> timeIds;
+    times.ReadRows(positions, {"TimeID"}, [&](const Values& row) { timeIds.push_back(row[0].ToInt()); });
+    return timeIds;
+}
+
+void DeleteTimes(std::span<const qint64> timeIds)
+{
+    Database database = OpenDatabase();
+    Transaction transaction(database);
+    for (size_t first = 0; first < timeIds.size(); first += kKeysPerStatement) {
+        QStringList keys;
+        for (const qint64 key : timeIds.subspan(first, std::min(kKeysPerStatement, timeIds.size() - first)))
+            keys += QString::number(key);
+        database.ExecuteStrict("DELETE FROM tblTime WHERE TimeID IN (" + keys.join(u',') + ")");
+    }
+    transaction.Commit();
+}
+
+} // namespace tarn

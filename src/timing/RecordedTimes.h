@@ -1,0 +1,23 @@
+// The list of recorded times: its query, its totals and the deletion of its rows.
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "ui/shared/DateRange.h"
+
+namespace tarn {
+
+// Ends in a condition, so that further ones can follow as " AND ...".
+QString RecordedTimesQuery();
+inline const QString kRecordedTimesOrder = " ORDER BY t.StartTime";
+
+// The date piece of the query. "Between..." needs its limits; without them it leaves out nothing.
+QString DatesCondition(DateRange range);
+QString DatesCondition(const DateLimits& limits);
+
+// Each row counts with its hours already rounded.
+Currency SumOfHours(const Recordset& times, std::span<const int> positions);
+std::vector<qint64> TimeIDsAt(const Recordset& times, std::span<const int> positions);
+// All of them, or none.
+void DeleteTimes(std::span<const qint64> timeIds);
+
+} // namespace tarn

@@ -1,0 +1,244 @@
+#include "timing/TimesPage.h"
+
+#include "core/Globals.h"
+#include "core/Hours.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/DataGrid.h"
+#include "platform/controls/Events.h"
+#include "platform/controls/Modal.h"
+#include "platform/controls/OptionGroup.h"
+#include "platform/controls/Prompts.h"
+#include "platform/desktop/Region.h"
+#include "timing/RecordedTimes.h"
+#include "ui/shared/EditCommands.h"
+#include "ui/shared/Lists.h"
+#include "ui/shared/Widgets.h"
+
+#include <numeric>
+
+namespace tarn {
+namespace {
+
+std::vector<GridColumn> TimesColumns()
+{
+    return {{"EmployeeID", "EmployeeID"},
+            {"Employee", "Employee", 22},
+            {"ClientID", "ClientID"},
+            {"ClientName", "Client", 22},
+            {"ProjectID", "ProjectID"},
+            {"ProjectDescription", "Project", 20},
+            {"TaskID", "TaskID"},
+            {"TaskDescription", "TaskDescription"},
+            {"TimeID", "TimeID"},
+            {"StartDate", "Date", 11, Qt::AlignRight},
+            {"StartTask", "Start", 10, Qt::AlignRight},
+            {"EndTask", "End", 10, Qt::AlignRight},
+            {"Billable", "Billable", 9, Qt::AlignHCenter}};
+}
+
+std::optional<QString> AskForDatesCondition()
+{
+    const auto limits = AskForDateLimits();
+    if (!limits)
+        return {};
+    if (DaysBetween(limits->start, limits->end) < 0) {
+        Tell(Sign::Critical, "End Date must follow Start Date.");
+        return {};
+    }
+    return DatesCondition(*limits);
+}
+
+} // namespace
+
+TimesPage::TimesPage(Shell& shell)
+    : Page(shell),
+      dtaTimes(new DataControl("dtaTimes", this)),
+      optBilledTimes(new OptionGroup("optBilledTimes", DateRangeCaptions(), this)),
+      tgrdTimes(Make<DataGrid>("tgrdTimes", *dtaTimes, TimesColumns())),
+      txtRecordedHours(MakeDisplayBox("txtRecordedHours", Qt::AlignRight))
+{
+    LayOut();
+    optBilledTimes->Select(static_cast<int>(mRange));
+    dtaTimes->SetDeferred(true);
+
+    connect(optBilledTimes, &OptionGroup::idClicked, this, Handler(&TimesPage::optBilledTimes_MouseDown));
+    connect(dtaTimes, &DataControl::Reposition, this, Handler(&TimesPage::dtaTimes_Reposition));
+    // Old rows must not pass for those of a new range, nor may a later command find rows that nobody saw.
+    connect(dtaTimes, &DataControl::OpenFailed, dtaTimes, &DataControl::Unbind);
+    OnContextMenu(tgrdTimes, Handler([this] { mShell.ShowPopup(Popup::Total); }));
+    SetHint(tgrdTimes, [this] {
+        return QString(dtaTimes->RecordCount() > 0 ? "Double click to edit, right click for total." : "");
+    });
+}
+
+void TimesPage::LayOut()
+{
+    QGroupBox* frameBilledTimes = MakeFrame("frameBilledTimes", "Date Range");
+    optBilledTimes->AddTo(new QHBoxLayout(frameBilledTimes));
+
+    SetBold(txtRecordedHours);
+    FitWidthTo(txtRecordedHours, "00000.00");
+    txtRecordedHours->setAccessibleName("Hours");
+    QGroupBox* frameRecordedHours = MakeFrame("frameRecordedHours", "Hours");
+    (new QHBoxLayout(frameRecordedHours))->addWidget(txtRecordedHours);
+
+    QGroupBox* frameRecordedTimes = MakeFrame("frameRecordedTimes", "Recorded Times");
+    tgrdTimes->setAccessibleName(frameRecordedTimes->title());
+    (new QVBoxLayout(frameRecordedTimes))->addWidget(tgrdTimes);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(frameBilledTimes, 0, 0);
+    layout->addWidget(frameRecordedHours, 0, 1);
+    layout->addWidget(frameRecordedTimes, 1, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(1, 1);
+}
+
+void TimesPage::Load()
+{
+    mShell.mBilledTimesSQL = RecordedTimesQuery();
+    mShell.mBilledTimesFILTER.clear();
+    mShell.mBilledTimesDATES.clear();
+    mShell.mBilledTimesORDER = kRecordedTimesOrder;
+    Requery();
+}
+
+// The rounding may have changed.
+void TimesPage::ApplySettings()
+{
+    if (dtaTimes->IsOpen())
+        ShowHours();
+}
+
+bool TimesPage::ViewNeedsPassword() const
+{
+    return gViewTimes;
+}
+
+bool TimesPage::EditNeedsPassword() const
+{
+    return gEditTimes;
+}
+
+std::vector<Command> TimesPage::Commands() const
+{
+    return {Command::Delete,        Command::Find,           Command::Filter,  Command::SelectAll,
+            Command::SortAscending, Command::SortDescending, Command::EditTime};
+}
+
+void TimesPage::Enter()
+{
+    const WaitCursor wait;
+    tgrdTimes->setFocus();
+    DisableEditItems();
+    if (!dtaTimes->IsOpen())
+        Requery();
+    dtaTimes->SetDeferred(false);
+    dtaTimes_Reposition();
+}
+
+void TimesPage::Leave()
+{
+    dtaTimes->SetDeferred(true);
+}
+
+QWidget* TimesPage::FirstField()
+{
+    return tgrdTimes;
+}
+
+void TimesPage::Requery()
+{
+    SetRecordSource(*dtaTimes, mShell.BilledTimesSource());
+}
+
+void TimesPage::ChooseRange(DateRange range)
+{
+    if (range != DateRange::Between)
+        ApplyRange(range, DatesCondition(range));
+}
+
+void TimesPage::optBilledTimes_MouseDown(int index)
+{
+    const auto range = static_cast<DateRange>(index);
+    optBilledTimes->Select(static_cast<int>(mRange)); // until the new range is certain
+    const auto condition = range == DateRange::Between ? AskForDatesCondition() : DatesCondition(range);
+    if (!condition)
+        return;
+    ApplyRange(range, *condition);
+    emit RangeChosen(range);
+}
+
+void TimesPage::ApplyRange(DateRange range, const QString& condition)
+{
+    const WaitCursor wait;
+    mRange = range;
+    optBilledTimes->Select(static_cast<int>(range));
+    mShell.mBilledTimesDATES = condition;
+    Requery();
+}
+
+void TimesPage::dtaTimes_Reposition()
+{
+    if (IsCurrent())
+        mShell.ShowRecordPosition(*dtaTimes);
+    ShowHours();
+}
+
+void TimesPage::ShowHours()
+{
+    txtRecordedHours->clear();
+    if (!dtaTimes->HasRow())
+        return;
+    const Value start = dtaTimes->Field("StartTime");
+    const Value end = dtaTimes->Field("EndTime");
+    if (start.Is<DateTime>() && end.Is<DateTime>())
+        txtRecordedHours->setText(GetRoundedHours(start.ToDateTime(), end.ToDateTime()));
+}
+
+void TimesPage::mnuEditSelectAll_Click()
+{
+    if (dtaTimes->RecordCount() > 0 && dtaTimes->MoveFirst())
+        tgrdTimes->selectAll();
+}
+
+QString TimesPage::GetSelectedHours()
+{
+    if (!dtaTimes->HasRow())
+        return FormatFixed({});
+    const WaitCursor wait;
+    if (!tgrdTimes->selectionModel()->hasSelection())
+        tgrdTimes->SelectRow(dtaTimes->AbsolutePosition());
+    return FormatFixed(SumOfHours(dtaTimes->Rows(), tgrdTimes->SelectedRows()));
+}
+
+QString TimesPage::GetTotalHours()
+{
+    std::vector<int> all(static_cast<size_t>(dtaTimes->RecordCount()));
+    std::iota(all.begin(), all.end(), 0);
+    return FormatFixed(SumOfHours(dtaTimes->Rows(), all));
+}
+
+void TimesPage::TotalPopup_Click()
+{
+    Tell(Sign::Information, GetSelectedHours(), "Total Hours");
+}
+
+void TimesPage::DeleteRecord()
+{
+    std::vector<int> rows = tgrdTimes->SelectedRows();
+    if (rows.empty())
+        rows = {dtaTimes->AbsolutePosition()};
+    // Taken before the question: stopping the timer from the tray meanwhile would shift the rows.
+    const std::vector<qint64> timeIds = TimeIDsAt(dtaTimes->Rows(), rows);
+    if (!ConfirmDelete(rows.size() > 1 ? "Are you sure you wish to delete these records?"
+                                       : "Are you sure you wish to delete this record?"))
+        return;
+
+    const WaitCursor wait;
+    DeleteTimes(timeIds);
+    Requery();
+    emit RecordsAddedOrDeleted();
+}
+
+} // namespace tarn
