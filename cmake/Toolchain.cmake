@@ -18,6 +18,10 @@ if(TARN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TARN_FUZZ)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache.
