@@ -10,9 +10,13 @@
 #include "platform/controls/Prompts.h"
 #include "platform/desktop/Region.h"
 #include "timing/RecordedTimes.h"
+#include "timing/frmEdit.h"
+#include "timing/frmTask.h"
 #include "ui/shared/EditCommands.h"
 #include "ui/shared/Lists.h"
 #include "ui/shared/Widgets.h"
+
+#include <QScrollBar>
 
 #include <numeric>
 
@@ -65,6 +69,7 @@ TimesPage::TimesPage(Shell& shell)
     connect(dtaTimes, &DataControl::Reposition, this, Handler(&TimesPage::dtaTimes_Reposition));
     // Old rows must not pass for those of a new range, nor may a later command find rows that nobody saw.
     connect(dtaTimes, &DataControl::OpenFailed, dtaTimes, &DataControl::Unbind);
+    connect(tgrdTimes, &DataGrid::doubleClicked, this, Handler(&TimesPage::mnuEditTime_Click));
     OnContextMenu(tgrdTimes, Handler([this] { mShell.ShowPopup(Popup::Total); }));
     SetHint(tgrdTimes, [this] {
         return QString(dtaTimes->RecordCount() > 0 ? "Double click to edit, right click for total." : "");
@@ -152,6 +157,21 @@ void TimesPage::Requery()
     SetRecordSource(*dtaTimes, mShell.BilledTimesSource());
 }
 
+void TimesPage::RequeryAtPosition()
+{
+    if (!IsCurrent()) {
+        Requery();
+        return;
+    }
+    const int position = dtaTimes->AbsolutePosition();
+    const int topRow = tgrdTimes->verticalScrollBar()->value();
+    Requery();
+    if (!dtaTimes->HasRow())
+        return;
+    dtaTimes->MoveTo(std::clamp(position, 0, dtaTimes->RecordCount() - 1));
+    tgrdTimes->verticalScrollBar()->setValue(topRow);
+}
+
 void TimesPage::ChooseRange(DateRange range)
 {
     if (range != DateRange::Between)
@@ -194,6 +214,26 @@ void TimesPage::ShowHours()
     const Value end = dtaTimes->Field("EndTime");
     if (start.Is<DateTime>() && end.Is<DateTime>())
         txtRecordedHours->setText(GetRoundedHours(start.ToDateTime(), end.ToDateTime()));
+}
+
+void TimesPage::mnuEditTime_Click()
+{
+    if (!MayEdit() || !dtaTimes->HasRow())
+        return;
+    frmEdit editor(dtaTimes->Rows());
+    connect(&editor, &frmEdit::TasksChanged, this, &TimesPage::TasksChanged);
+    if (editor.ShowModal())
+        RequeryAtPosition();
+}
+
+void TimesPage::mnuEditTask_Click()
+{
+    frmTask tasks;
+    connect(&tasks, &frmTask::TasksChanged, this, Handler([this] {
+        RequeryAtPosition(); // a removed task takes its times with it
+        emit TasksChanged();
+    }));
+    tasks.ShowModal();
 }
 
 void TimesPage::mnuEditSelectAll_Click()

@@ -38,16 +38,21 @@ public:
     QString GetSelectedHours();
     QString GetTotalHours();
 
+    void mnuEditTime_Click();
     void mnuEditSelectAll_Click();
+    void mnuEditTask_Click();
     void TotalPopup_Click();
 
 signals:
     void RangeChosen(DateRange range);
+    // By the editor or in the task list.
+    void TasksChanged();
 
 private:
     void LayOut();
     void optBilledTimes_MouseDown(int index);
     void ApplyRange(DateRange range, const QString& condition);
+    void RequeryAtPosition();
     void dtaTimes_Reposition();
     void ShowHours();
 

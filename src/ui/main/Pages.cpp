@@ -87,6 +87,8 @@ void Pages::ConnectTiming() {}
 
 void Pages::ConnectRecordedTimes()
 {
+    Handle(Command::EditTime, [this] { times->mnuEditTime_Click(); });
+    Handle(Command::TaskList, [this] { times->mnuEditTask_Click(); });
     Handle(Command::SelectAll, [this] { times->mnuEditSelectAll_Click(); });
     Handle(Command::TotalHours, [this] { Trap("frmMenu", [this] { times->TotalPopup_Click(); }); });
 }

@@ -1,0 +1,248 @@
+#include "timing/TimesPage.h"
+
+#include "platform/db/Structure.h"
+#include "timing/RecordedTimesTab.h"
+#include "ui/main/frmMain.h"
+
+#include <QFile>
+#include <QtTest/qtestmouse.h>
+
+namespace tarn {
+namespace {
+
+const QString kDeleteOne = "Are you sure you wish to delete this record?";
+const QString kDeleteMany = "Are you sure you wish to delete these records?";
+
+class Times : public RecordedTimesTab {
+protected:
+    TimesPage& Page() { return *Window().findChild<TimesPage*>(); }
+
+    void ChooseBetween(const QString& start, const QString& end)
+    {
+        user.Enters("Enter start date.", start);
+        user.Enters("Enter end date.", end);
+    }
+
+    void ExpectTotal(const QString& hours)
+    {
+        user.Reads(hours);
+        RightClick("tgrdTimes");
+        Menu("TotalPopup");
+        EXPECT_EQ(user.last.title, "Total Hours");
+    }
+
+    void Delete(const QString& question, Answer answer = Answer::Yes)
+    {
+        user.Answers(question, answer);
+        Menu("mnuRecordUpdate(1)");
+    }
+};
+
+TEST_F(Times, ListsByStartAndFollowsTheCurrentRow)
+{
+    AddTime("2026-12-03 13:05", "2026-12-03 13:55", 3, 3, 1, 2, false);
+    AddTime("2026-12-01 09:00", "2026-12-01 10:30");
+    AddTime("2026-12-04 09:00", "2026-12-04 09:10");
+    Sql("UPDATE tblTime SET EndTime = Null WHERE TimeID = 3");
+    Open();
+
+    EXPECT_EQ(RowText(0), "Adams, Ann|Acme|Design|12/1/2026|9:00 AM|10:30 AM|Yes");
+    EXPECT_EQ(RowText(1), "Baker, Bob|Bolt|Audit|12/3/2026|1:05 PM|1:55 PM|No");
+    EXPECT_EQ(Focused(), "tgrdTimes");
+    EXPECT_EQ(Position(), "Record: 1 of 3");
+    EXPECT_EQ(Text("txtRecordedHours"), "1.50");
+    EXPECT_FALSE(IsEnabled("mnuRecordMove(1)") || IsEnabled("mnuRecordUpdate(0)"));
+
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Position(), "Record: 2 of 3");
+    EXPECT_EQ(Text("txtRecordedHours"), "0.83");
+
+    Menu("mnuRecordMove(3)");
+    EXPECT_EQ(Grid().currentIndex().row(), 2);
+    EXPECT_TRUE(Grid().SelectedRows().empty());
+    EXPECT_EQ(Text("txtRecordedHours"), "");
+    Hover("tgrdTimes");
+    EXPECT_EQ(Text("pnlPrompt"), "Double click to edit, right click for total.");
+}
+
+TEST_F(Times, AnEmptyListOffersNothing)
+{
+    Open();
+    Menu("mnuEditSelectAll");
+    Menu("mnuEditTime");
+    Menu("mnuRecordUpdate(1)");
+    ExpectTotal("0.00");
+    Hover("tgrdTimes");
+    EXPECT_EQ(Text("pnlPrompt") + Position(), "");
+}
+
+TEST_F(Times, RangesApplyByMouseAndByKeyboard)
+{
+    for (const char* start : {"2026-11-01 09:00", "2026-12-09 09:00", "2026-12-15 00:00",
+                              "2026-12-15 23:59:59", "2026-12-16 00:00"})
+        AddTime(start, "2026-12-16 09:00");
+    Open();
+
+    Focus("optBilledTimes(0)");
+    for (const char* listed : {"5", "3 4", "3 4 5", "2"}) {
+        Press(Qt::Key_Right);
+        EXPECT_EQ(Listed(), listed);
+    }
+    EXPECT_TRUE(IsChecked("optBilledTimes(4)"));
+
+    Click("optBilledTimes(1)");
+    EXPECT_EQ(Listed(), "5");
+    clock.Set(At("2026-12-17 08:00"));
+    Click("optBilledTimes(1)");
+    EXPECT_EQ(Listed() + Position() + Text("txtRecordedHours"), "");
+}
+
+TEST_F(Times, BetweenReadsRegionalDatesAndChangesNothingUntilTheyAreGood)
+{
+    UseRegion("en_GB");
+    for (const char* start : {"2026-03-12 09:00", "2026-12-03 00:00", "2026-12-03 23:59:59", "2026-12-04"})
+        AddTime(start, "2026-12-16 09:00");
+    Open();
+    const auto expectUnchanged = [] {
+        Click("optBilledTimes(5)");
+        EXPECT_TRUE(IsChecked("optBilledTimes(0)"));
+        EXPECT_EQ(Listed(), "1 2 3 4");
+    };
+
+    user.Enters("Enter start date.", "");
+    expectUnchanged();
+    ChooseBetween("3/12/2026", "2/12/2026");
+    user.Reads("End Date must follow Start Date.");
+    expectUnchanged();
+    ChooseBetween("3/12/2026", "3/12/2026 5:00 PM");
+    user.ReadsErrorNotice();
+    expectUnchanged();
+    TakeLog();
+
+    ChooseBetween("3/12/2026", "3/12/2026");
+    Click("optBilledTimes(5)");
+    EXPECT_TRUE(IsChecked("optBilledTimes(5)"));
+    EXPECT_EQ(Listed(), "2 3");
+    EXPECT_EQ(Cell(0, 9), "3/12/2026");
+}
+
+TEST_F(Times, AHiddenListIsReadOnlyWhenItIsShownAgain)
+{
+    Open();
+    GoTo(Tab::Timer);
+    Page().Requery();
+    AddDailyTimes(2, 60);
+    EXPECT_EQ(Position(), "");
+    GoTo(Tab::RecordedTimes);
+    EXPECT_EQ(Position(), "Record: 1 of 2");
+}
+
+TEST_F(Times, TotalsTheSelectionExactly)
+{
+    AddDailyTimes(5000, 590); // 9.83 each, which single precision cannot add up
+    Open();
+    ExpectTotal("9.83");
+    EXPECT_EQ(Grid().SelectedRows(), std::vector{0});
+
+    ClickCell("tgrdTimes", 4, kEmployee);
+    ClickCell("tgrdTimes", 2, kEmployee, Qt::ControlModifier);
+    QTest::mouseClick(Grid().viewport(), Qt::RightButton, {}, {5, 5});
+    EXPECT_EQ(Grid().SelectedRows(), (std::vector{4, 2}));
+    ExpectTotal("19.66");
+    EXPECT_EQ(Page().GetTotalHours(), "49150.00");
+
+    Menu("mnuEditSelectAll");
+    EXPECT_EQ(Position(), "Record: 1 of 5000");
+    ExpectTotal("49150.00");
+    Delete(kDeleteMany);
+    EXPECT_EQ(Rows("SELECT Count(*) FROM tblTime"), QStringList{"0"});
+    EXPECT_EQ(Position() + Text("txtRecordedHours"), "");
+}
+
+TEST_F(Times, DeletesTheSelectedRowsOrElseTheCurrentOne)
+{
+    AddDailyTimes(6, 60);
+    Open();
+    ClickCell("tgrdTimes", 1, kEmployee);
+    ClickCell("tgrdTimes", 2, kEmployee, Qt::ShiftModifier);
+    Delete(kDeleteMany, Answer::No);
+    EXPECT_EQ(user.lastPreselected, Answer::No);
+    Delete(kDeleteMany);
+    EXPECT_EQ(Listed(), "1 4 5 6");
+    EXPECT_EQ(Position(), "Record: 1 of 4");
+
+    // The row that was clicked twice is current, but no longer selected.
+    ClickCell("tgrdTimes", 1, kEmployee);
+    ClickCell("tgrdTimes", 3, kEmployee, Qt::ControlModifier);
+    ClickCell("tgrdTimes", 3, kEmployee, Qt::ControlModifier);
+    Delete(kDeleteOne);
+    EXPECT_EQ(Listed(), "1 5 6");
+
+    ClickCell("tgrdTimes", 0, kEmployee);
+    Menu("mnuRecordMove(2)");
+    Delete(kDeleteOne);
+    EXPECT_EQ(Listed(), "1 6");
+}
+
+TEST_F(Times, DeletingSeveralIsAllOrNothing)
+{
+    AddDailyTimes(600, 60);
+    // A row that refers to the last time keeps that one from being deleted.
+    Database database = OpenDatabase();
+    Structure(database).CreateTable({"tblHold", {{"TimeID", FieldType::Long}}, {}});
+    Structure(database).AddRelation({"Hold", "tblTime", {"TimeID"}, "tblHold", {"TimeID"}});
+    Sql("INSERT INTO tblHold (TimeID) VALUES (600)");
+    Open();
+
+    Menu("mnuEditSelectAll");
+    user.Answers(kDeleteMany, Answer::Yes);
+    user.ReadsErrorNotice();
+    Menu("mnuRecordUpdate(1)");
+    TakeLog();
+    EXPECT_EQ(Rows("SELECT Count(*) FROM tblTime"), QStringList{"600"});
+}
+
+TEST_F(Times, AFailedReadingLeavesNothingToDelete)
+{
+    AddDailyTimes(3, 60);
+    Open();
+    QFile::rename(gDatabasePath, gDatabasePath + ".away");
+    user.ReadsErrorNotice();
+    Click("optBilledTimes(0)");
+    TakeLog();
+    QFile::rename(gDatabasePath + ".away", gDatabasePath);
+
+    Menu("mnuRecordUpdate(1)");
+    EXPECT_EQ(Listed() + Position() + Text("txtRecordedHours"), "");
+    GoTo(Tab::Timer);
+    GoTo(Tab::RecordedTimes);
+    EXPECT_EQ(Listed(), "1 2 3");
+}
+
+TEST_F(Times, SteppingOntoARowDeletedElsewhereShowsTheOneInItsPlace)
+{
+    AddDailyTimes(4, 60);
+    Open();
+    Sql("DELETE FROM tblTime WHERE TimeID = 2");
+    ClickCell("tgrdTimes", 1, kEmployee);
+    EXPECT_EQ(Listed(), "1 3 4");
+    EXPECT_EQ(Position(), "Record: 2 of 3");
+    Delete(kDeleteOne);
+    EXPECT_EQ(Listed(), "1 4");
+}
+
+TEST_F(Times, AColumnIsSelectedWithoutTouchingTheRows)
+{
+    AddDailyTimes(3, 60);
+    Open();
+    EXPECT_EQ(Grid().SelectedColumn(), -1);
+    ClickCell("tgrdTimes", 1, 5);
+    ClickHeader("tgrdTimes", 3);
+    EXPECT_EQ(Grid().SelectedColumn(), 3);
+    Press(Qt::CTRL | Qt::Key_Space);
+    EXPECT_EQ(Grid().SelectedColumn(), 5);
+    EXPECT_EQ(Grid().SelectedRows(), std::vector{1});
+}
+
+} // namespace
+} // namespace tarn
