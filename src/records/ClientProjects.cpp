@@ -19,7 +19,8 @@ qint64 InsertProject(qint64 clientId)
 {
     Database database = OpenDatabase();
     Transaction transaction(database);
-    const qint64 number = GetNextID(database, "tblProject", "ProjectID", QString("ClientID = %1").arg(clientId));
+    const qint64 number =
+        GetNextID(database, "tblProject", "ProjectID", QString("ClientID = %1").arg(clientId));
     database.ExecuteStrict(
         "INSERT INTO tblProject (ClientID, ProjectID, ProjectDescription) VALUES (?, ?, 'New Project')",
         {clientId, number});
@@ -107,13 +108,9 @@ void ClientProjects::lstClientProjects_DblClick()
 
 bool ClientProjects::lstClientProjects_KeyDown(const QKeyEvent& key)
 {
-    // F2 opens the editor for those who work without a mouse.
-    if (key.key() == Qt::Key_F2)
-        lstClientProjects_DblClick();
-    else if (key.key() == Qt::Key_Delete)
-        RemoveProject();
-    else
+    if (key.key() != Qt::Key_Delete)
         return false;
+    RemoveProject();
     return true;
 }
 

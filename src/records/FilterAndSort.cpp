@@ -66,7 +66,8 @@ void mnuRecordSortSub_Click(Shell& shell, DataGrid& grid, DataControl& times, Co
         return;
     }
     if (const QString order = OrderFor(SelectedField(grid)); !order.isEmpty())
-        shell.mBilledTimesORDER = " ORDER BY  " + order + (direction == Command::SortAscending ? " ASC" : " DESC");
+        shell.mBilledTimesORDER =
+            " ORDER BY  " + order + (direction == Command::SortAscending ? " ASC" : " DESC");
     ShowTimes(shell, times);
 }
 

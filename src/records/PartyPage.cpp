@@ -114,7 +114,8 @@ bool PartyPage::DeleteRow(qint64 key)
     database.ExecuteStrict("DELETE FROM " + mParty.table + " WHERE " + mParty.keyField + " = ?", {key});
     const bool empty = database.Lookup("SELECT Count(*) FROM " + mParty.table).ToInt() == 0;
     if (empty) {
-        database.ExecuteStrict("INSERT INTO " + mParty.table + " (" + mParty.nameFields.first() + ") VALUES (?)",
+        database.ExecuteStrict("INSERT INTO " + mParty.table + " (" + mParty.nameFields.first() +
+                                   ") VALUES (?)",
                                {PlaceholderName()});
     }
     transaction.Commit();

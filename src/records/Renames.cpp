@@ -25,10 +25,12 @@ void RenameClientInInvoices(Database& database, qint64 clientId, const QString& 
 
 void RenameProjectInInvoices(Database& database, qint64 clientId, qint64 projectId, const QString& newName)
 {
-    const Value oldName = database.Lookup(
-        "SELECT ProjectDescription FROM tblProject WHERE ClientID = ? AND ProjectID = ?", {clientId, projectId});
-    const Value owner = database.Lookup(
-        "SELECT Min(ProjectID) FROM tblProject WHERE ClientID = ? AND ProjectDescription = ?", {clientId, oldName});
+    const Value oldName =
+        database.Lookup("SELECT ProjectDescription FROM tblProject WHERE ClientID = ? AND ProjectID = ?",
+                        {clientId, projectId});
+    const Value owner =
+        database.Lookup("SELECT Min(ProjectID) FROM tblProject WHERE ClientID = ? AND ProjectDescription = ?",
+                        {clientId, oldName});
     if (owner.ToInt() != projectId)
         return;
     database.ExecuteStrict(

@@ -25,9 +25,10 @@ frmImport::frmImport(qint64 clientId)
 
     connect(import, &QPushButton::clicked, this, Handler(&frmImport::cmdImport_Click));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    SetRecordSource(*dtaImportClients,
-                    QString("SELECT ClientID, ClientName FROM tblClient WHERE ClientID <> %1 ORDER BY ClientName")
-                        .arg(clientId));
+    SetRecordSource(
+        *dtaImportClients,
+        QString("SELECT ClientID, ClientName FROM tblClient WHERE ClientID <> %1 ORDER BY ClientName")
+            .arg(clientId));
 }
 
 void frmImport::cmdImport_Click()

@@ -1,5 +1,6 @@
 #include "records/frmProjects.h"
 
+#include "core/Globals.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/Events.h"
 #include "platform/controls/Focus.h"
@@ -28,9 +29,10 @@ frmProjects::frmProjects(qint64 clientId, qint64 projectId, const QString& clien
         if (dtaProject->DataChanged(mDescription))
             RenameProjectInInvoices(database, clientId, projectId, mDescription->text());
     };
-    dtaProject->Refresh(
-        gDatabasePath,
-        QString("SELECT * FROM tblProject WHERE ClientID = %1 AND ProjectID = %2").arg(clientId).arg(projectId));
+    dtaProject->Refresh(gDatabasePath,
+                        QString("SELECT * FROM tblProject WHERE ClientID = %1 AND ProjectID = %2")
+                            .arg(clientId)
+                            .arg(projectId));
     if (!dtaProject->HasRow())
         throw Error(Error::RecordDeleted, "The project has been deleted.");
 
@@ -78,7 +80,7 @@ void frmProjects::mskProject_LostFocus()
     static const QRegularExpression kDigitPairs(R"(^[\d_]{2}\.[\d_]{2}$)");
     const QString text = mskProject->PlainText();
     if (text != "__.__" && text.contains(u'_') && kDigitPairs.match(text).hasMatch())
-        mskProject->SetPlainText(CompleteDigitPairs(text).remove(u'_'));
+        mskProject->SetPlainText(CompleteDigitPairs(text).replace(u'_', u'0'));
 }
 
 bool frmProjects::Store()

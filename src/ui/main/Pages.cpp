@@ -9,7 +9,12 @@
 #include "timing/TimesPage.h"
 
 // records
+#include "records/ClientProjects.h"
+#include "records/ClientsPage.h"
+#include "records/EmployeesPage.h"
+#include "records/FilterAndSort.h"
 #include "records/RecordCommands.h"
+#include "records/frmFind.h"
 
 // billing
 
@@ -36,8 +41,8 @@ Pages::Pages(frmMain& window)
 
       times(new TimesPage(window)),
 
-      clients(new Page(window)),
-      employees(new Page(window)),
+      clients(new ClientsPage(window)),
+      employees(new EmployeesPage(window)),
 
       invoices(new Page(window)),
       payments(new PaymentsPage(window)),
@@ -101,6 +106,22 @@ void Pages::ConnectRecords()
         Handle(command, [this, command] { mnuRecordMove_Click(mWindow, command); });
     for (const Command command : {Command::Cut, Command::Copy, Command::Paste})
         Handle(command, [command] { mnuEditItem_Click(command); });
+    Handle(Command::ImportProjects, [this] { clients->Projects().ImportPopup_Click(); });
+    Handle(Command::Find, [this] { mnuRecordFind_Click(mWindow, times->Grid()); });
+    Handle(Command::Filter, [this] {
+        mnuRecordFilter_Click(mWindow, times->Grid(), *times->Data());
+        reports->ShowFiltered(!mWindow.mReportFILTER.isEmpty());
+    });
+    for (const Command command : {Command::SortAscending, Command::SortDescending})
+        Handle(command,
+               [this, command] { mnuRecordSortSub_Click(mWindow, times->Grid(), *times->Data(), command); });
+
+    const auto requeryTimes = [this] { times->Requery(); };
+    When(clients, &PartyPage::Repositioned, requeryTimes);
+    When(clients, &ClientsPage::ClientsChanged, requeryTimes);
+    When(clients, &ClientsPage::ProjectsChanged, requeryTimes);
+    When(employees, &PartyPage::Repositioned, requeryTimes);
+    When(employees, &EmployeesPage::EmployeesChanged, requeryTimes);
 }
 
 void Pages::ConnectBilling() {}

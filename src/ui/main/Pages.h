@@ -6,6 +6,8 @@
 namespace tarn {
 
 class TimesPage;
+class ClientsPage;
+class EmployeesPage;
 class frmMain;
 class PaymentsPage;
 class ReportsPage;
@@ -17,8 +19,8 @@ public:
     Page* const timer;
     Page* const alarms;
     TimesPage* const times;
-    Page* const clients;
-    Page* const employees;
+    ClientsPage* const clients;
+    EmployeesPage* const employees;
     Page* const invoices;
     PaymentsPage* const payments;
     ReportsPage* const reports;
