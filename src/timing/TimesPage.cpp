@@ -183,8 +183,10 @@ void TimesPage::optBilledTimes_MouseDown(int index)
     const auto range = static_cast<DateRange>(index);
     optBilledTimes->Select(static_cast<int>(mRange)); // until the new range is certain
     const auto condition = range == DateRange::Between ? AskForDatesCondition() : DatesCondition(range);
-    if (!condition)
+    if (!condition) {
+        optBilledTimes->checkedButton()->setFocus();
         return;
+    }
     ApplyRange(range, *condition);
     emit RangeChosen(range);
 }

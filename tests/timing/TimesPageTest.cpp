@@ -126,6 +126,23 @@ TEST_F(Times, BetweenReadsRegionalDatesAndChangesNothingUntilTheyAreGood)
     EXPECT_EQ(Cell(0, 9), "3/12/2026");
 }
 
+TEST_F(Times, TheRangeAndThatOfTheReportsFollowEachOther)
+{
+    AddDailyTimes(46, 60);
+    Open();
+    ChooseBetween("11/2/2026", "11/3/2026");
+    Click("optBilledTimes(5)");
+    EXPECT_TRUE(IsChecked("optReportDates(5)"));
+    EXPECT_EQ(Listed(), "2 3");
+
+    GoTo(Tab::Reports);
+    Click("optReportDates(2)");
+    Click("optReportDates(5)");
+    GoTo(Tab::RecordedTimes);
+    EXPECT_TRUE(IsChecked("optBilledTimes(2)"));
+    EXPECT_EQ(Listed(), "45");
+}
+
 TEST_F(Times, AHiddenListIsReadOnlyWhenItIsShownAgain)
 {
     Open();
