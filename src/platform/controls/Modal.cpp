@@ -29,7 +29,7 @@ int ShowModal(QDialog& dialog)
 
 void PaintNow()
 {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
 }
 
 WaitCursor::WaitCursor()

@@ -10,7 +10,8 @@ namespace tarn {
 // Blocks the dialog's parent windows only, so that an independent window can still be answered.
 int ShowModal(QDialog& dialog);
 
-// Lets the windows paint in the middle of long work. No key or click gets through.
+// Lets the windows paint in the middle of long work. No key or click gets through, and no timer: the alarm
+// monitor would find the database locked by that very work.
 void PaintNow();
 
 class WaitCursor {
