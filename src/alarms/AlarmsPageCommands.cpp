@@ -41,8 +41,9 @@ void AlarmsPage::NewRecord()
     }
 
     Database database = OpenDatabase();
-    database.ExecuteStrict("INSERT INTO tblAlarm (EmployeeID, AlarmDescription, AlarmSoundFile) VALUES (?, ?, ?)",
-                           {*mEmployee, description, gAppPath + kDefaultSound});
+    database.ExecuteStrict(
+        "INSERT INTO tblAlarm (EmployeeID, AlarmDescription, AlarmSoundFile) VALUES (?, ?, ?)",
+        {*mEmployee, description, gAppPath + kDefaultSound});
     RequeryAlarms();
     SetPending(true);
     lstAlarms->SelectKey(database.LastAutoNumber());
@@ -58,11 +59,13 @@ void AlarmsPage::SaveRecord()
 {
     const auto time = mTime->Time();
     const Schedule schedule = frameAlarmsRecurrence->Shown();
+    const QString sound = txtAlarmSound->text();
     const qint64 written = OpenDatabase().ExecuteStrict(
         "UPDATE tblAlarm SET AlarmTime = ?, AlarmRecurrence = ?, AlarmWeekday = ?, AlarmMonthday = ?, "
         "AlarmSpecial = ?, AlarmSoundFile = ? WHERE AlarmID = ?",
         {time ? DateTime::TimeOfDay(*time) : Value(), static_cast<int>(schedule.recurrence), schedule.weekday,
-         schedule.monthDay, static_cast<int>(schedule.special), txtAlarmSound->text(), lstAlarms->Key()});
+         schedule.monthDay, static_cast<int>(schedule.special), sound.isEmpty() ? Value() : sound,
+         lstAlarms->Key()});
     SetPending(false);
     RequeryAlarms();
     lstAlarms_Click();

@@ -110,7 +110,8 @@ void AlarmsPage::ConnectList()
 
 void AlarmsPage::ConnectButtons()
 {
-    connect(mMonitor.get(), &frmAlarm::Switched, this, [this] { Trap("frmAlarm", [this] { ShowSwitch(); }); });
+    connect(mMonitor.get(), &frmAlarm::Switched, this,
+            [this] { Trap("frmAlarm", [this] { ShowSwitch(); }); });
     connect(sscmdAlarmSet, &QPushButton::clicked, this, Handler(&AlarmsPage::sscmdAlarmSet_Click));
     connect(sscmdAlarmSound, &QPushButton::clicked, this, Handler(&AlarmsPage::sscmdAlarmSound_Click));
     connect(sscmdAlarmSoundTest, &QPushButton::clicked, this,

@@ -20,14 +20,16 @@ RecurrenceFrame::RecurrenceFrame()
       cboAlarmsSpecial(Make<ComboBox>("cboAlarmsSpecial"))
 {
     setObjectName("frameAlarmsRecurrence");
-    cboAlarmsWeekDay->AddItems({"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"});
+    cboAlarmsWeekDay->AddItems(
+        {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"});
     cboAlarmsWeekDay->setAccessibleName("Day of the week");
     cboAlarmsSpecial->AddItems({"1st  Monday", "Last of Month"});
     cboAlarmsSpecial->setAccessibleName("Special day");
     Arrange();
     Clear();
 
-    connect(optAlarmRecurrence, &OptionGroup::Click, this, Handler(&RecurrenceFrame::optAlarmRecurrence_Click));
+    connect(optAlarmRecurrence, &OptionGroup::Click, this,
+            Handler(&RecurrenceFrame::optAlarmRecurrence_Click));
     connect(txtAlarmsMonthDay, &QLineEdit::textChanged, this,
             Handler(&RecurrenceFrame::txtAlarmsMonthDay_Change));
     connect(spnAlarmsMonthDay, &Spinner::Spin, this, Handler(&RecurrenceFrame::spnAlarmsMonthDay_Spin));

@@ -22,7 +22,8 @@ TimeStepper::TimeStepper()
     row->addWidget(spnAlarmTime[1]);
     row->addStretch();
 
-    connect(spnAlarmTime[0], &Spinner::Spin, this, Handler([this](int step) { spnAlarmTime_Spin(60 * step); }));
+    connect(spnAlarmTime[0], &Spinner::Spin, this,
+            Handler([this](int step) { spnAlarmTime_Spin(60 * step); }));
     connect(spnAlarmTime[1], &Spinner::Spin, this, Handler(&TimeStepper::spnAlarmTime_Spin));
 }
 

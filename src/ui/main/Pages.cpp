@@ -24,6 +24,10 @@
 #include "billing/reports/ReportsPage.h"
 
 // alarms
+#include "alarms/AlarmsPage.h"
+#include "ui/main/StatusBar.h"
+#include "ui/shared/EditCommands.h"
+#include <QLabel>
 
 // admin
 
@@ -37,7 +41,7 @@ namespace tarn {
 Pages::Pages(frmMain& window)
     : timer(new Page(window)),
 
-      alarms(new Page(window)),
+      alarms(new AlarmsPage(window)),
 
       times(new TimesPage(window)),
 
@@ -138,7 +142,19 @@ void Pages::ConnectReports()
     Handle(Command::PrinterSetup, [printing] { printing->mnuFilePrintSetup_Click(); });
 }
 
-void Pages::ConnectAlarms() {}
+void Pages::ConnectAlarms()
+{
+    Handle(Command::ToggleAlarm, [this] { alarms->ToggleAlarm(); });
+    alarms->ServeStatusPanel(mWindow.Status().pnlAlarmState);
+    QObject::connect(&mWindow.Tabs(), &TabControl::HeaderPressed, alarms, [this](Tab pressed) {
+        if (mWindow.CurrentTab() == Tab::Alarms && pressed != Tab::Alarms)
+            Trap("frmMain", [this] { alarms->SavePendingAlarm(); });
+    });
+    QObject::connect(&mWindow.Commands(), &CommandBars::ButtonPressed, alarms, [this](Command pressed) {
+        if (mWindow.CurrentTab() == Tab::Alarms && pressed == Command::Save)
+            gActiveControl = alarms->FirstField();
+    });
+}
 
 void Pages::ConnectAdmin() {}
 

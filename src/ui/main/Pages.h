@@ -8,6 +8,7 @@ namespace tarn {
 class TimesPage;
 class ClientsPage;
 class EmployeesPage;
+class AlarmsPage;
 class frmMain;
 class PaymentsPage;
 class ReportsPage;
@@ -17,7 +18,7 @@ public:
     explicit Pages(frmMain& window);
 
     Page* const timer;
-    Page* const alarms;
+    AlarmsPage* const alarms;
     TimesPage* const times;
     ClientsPage* const clients;
     EmployeesPage* const employees;
