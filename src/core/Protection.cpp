@@ -1,6 +1,5 @@
 #include "core/Protection.h"
 
-#include "core/Globals.h"
 #include "core/libTarnwick.h"
 
 namespace tarn {
@@ -11,14 +10,8 @@ void LoadProtection()
     if (security.Eof())
         return;
     gPassword = security["Password"].ToText();
-    gEditTimes = security["EditTimes"].ToBool();
-    gViewTimes = security["ViewTimes"].ToBool();
-    gEditClients = security["EditClients"].ToBool();
-    gViewClients = security["ViewClients"].ToBool();
-    gEditEmployees = security["EditEmployees"].ToBool();
-    gViewEmployees = security["ViewEmployees"].ToBool();
-    gEditBilling = security["EditBilling"].ToBool();
-    gViewBilling = security["ViewBilling"].ToBool();
+    for (const auto& [field, value] : kProtectionFlags)
+        *value = security[field].ToBool();
 }
 
 } // namespace tarn

@@ -30,6 +30,7 @@
 #include <QLabel>
 
 // admin
+#include "admin/frmSecurity.h"
 
 // maintenance
 
@@ -156,7 +157,10 @@ void Pages::ConnectAlarms()
     });
 }
 
-void Pages::ConnectAdmin() {}
+void Pages::ConnectAdmin()
+{
+    Handle(Command::Security, [this] { frmSecurity(mWindow.CurrentTab()).ShowModal(); });
+}
 
 void Pages::ConnectMaintenance() {}
 

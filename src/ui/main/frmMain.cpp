@@ -1,5 +1,6 @@
 #include "ui/main/frmMain.h"
 
+#include "admin/frmPassword.h"
 #include "core/Globals.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/Events.h"
@@ -176,7 +177,7 @@ void frmMain::HideProgress()
 
 bool frmMain::PromptForPassword()
 {
-    return false;
+    return frmPassword::Prompt();
 }
 
 } // namespace tarn

@@ -80,6 +80,7 @@ bool frmMain::Form_Load(frmAbout* splash)
         // Nobody knows what is protected, so no page may be seen. Repair and Options can still be reached.
         mTabs->setEnabled(false);
         mCommands->DisableTabs();
+        Enable(Command::Security, false);
     }
     ApplySettings();
     const QSize wanted = kSizeInLines * fontMetrics().height();
