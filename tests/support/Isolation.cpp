@@ -1,8 +1,6 @@
-#include <QApplication>
-#include <QTemporaryDir>
+#include "support/Isolation.h"
 
-#include <gtest/gtest.h>
-
+namespace tarn {
 namespace {
 
 QtMessageHandler gPrintMessage = nullptr;
@@ -16,18 +14,14 @@ void DropPlatformRemarks(QtMsgType type, const QMessageLogContext& context, cons
 
 } // namespace
 
-int main(int argc, char** argv)
+Isolation::Isolation()
 {
-    // No test may reach the user's display, settings or data.
-    const QTemporaryDir home;
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
-        qputenv(name, home.path().toLocal8Bit());
+        qputenv(name, mHome.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     qputenv("LC_ALL", "C.UTF-8");
-
     gPrintMessage = qInstallMessageHandler(DropPlatformRemarks);
-    testing::InitGoogleTest(&argc, argv);
-    const QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
 }
+
+} // namespace tarn
