@@ -44,12 +44,14 @@ const QString kRows = R"(
 QString FirmPath(Firm firm)
 {
     const bool large = firm == Firm::Large;
-    QString path = QCoreApplication::applicationDirPath() + (large ? "/../bench/large.trd" : "/../bench/small.trd");
+    QString path =
+        QCoreApplication::applicationDirPath() + (large ? "/../bench/large.trd" : "/../bench/small.trd");
     const QString blank = ShippedFile(kTemplateName);
     if (QFileInfo(path).lastModified() > QFileInfo(blank).lastModified())
         return path;
 
-    const QStringList sizes = large ? QStringList{"25", "500", "250000", "10000"} : QStringList{"5", "20", "1000", "40"};
+    const QStringList sizes =
+        large ? QStringList{"25", "500", "250000", "10000"} : QStringList{"5", "20", "1000", "40"};
     QString statements = kRows;
     for (int i = 0; i < sizes.size(); ++i)
         statements.replace(QString("%%1").arg(i + 1), sizes[i]);

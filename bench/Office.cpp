@@ -49,7 +49,10 @@ void Measure(const std::string& name, Firm firm, const Scenario& scenario)
             state.SetIterationTime(best);
         state.counters["MiB"] = PeakMemory();
     };
-    benchmark::RegisterBenchmark(name.c_str(), run)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name.c_str(), run)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
 }
 
 void MeasureOnBothFirms(const std::string& name, const Scenario& scenario)

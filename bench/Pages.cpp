@@ -18,8 +18,10 @@ constexpr int kQuickRuns = 40;
 void ReadJoinedList(Office&)
 {
     PlainSqlite(gDatabasePath)
-        .Run("SELECT t.TimeID, t.StartTime, t.EndTime, t.Billable, e.EmployeeID, e.LastName || ', ' || e.FirstName, "
-             "c.ClientID, c.ClientName, p.ProjectID, p.ProjectDescription, k.TaskID, k.TaskDescription, t.Comments "
+        .Run("SELECT t.TimeID, t.StartTime, t.EndTime, t.Billable, e.EmployeeID, e.LastName || ', ' || "
+             "e.FirstName, "
+             "c.ClientID, c.ClientName, p.ProjectID, p.ProjectDescription, k.TaskID, k.TaskDescription, "
+             "t.Comments "
              "FROM tblTime t, tblEmployee e, tblClient c, tblProject p, tblTask k "
              "WHERE e.EmployeeID = t.EmployeeID AND c.ClientID = p.ClientID AND p.ClientID = t.ClientID "
              "AND p.ProjectID = t.ProjectID AND k.TaskID = t.TaskID ORDER BY t.StartTime");
@@ -123,8 +125,10 @@ void RegisterSearching()
 
 void RegisterMoves()
 {
-    for (const auto& [name, tab] : {std::pair{"next client", Tab::Clients}, {"next employee", Tab::Employees},
-                                    {"next invoice", Tab::Invoices}, {"next payment", Tab::Payments}}) {
+    for (const auto& [name, tab] : {std::pair{"next client", Tab::Clients},
+                                    {"next employee", Tab::Employees},
+                                    {"next invoice", Tab::Invoices},
+                                    {"next payment", Tab::Payments}}) {
         const auto rewind = [tab = tab](Office& office) {
             office.GoTo(tab);
             if (!IsEnabled("mnuRecordMove(2)"))

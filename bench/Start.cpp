@@ -35,7 +35,8 @@ void MeasureStart(benchmark::State& state, const QString& executable)
     const Office office(Firm::Large);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("XDG_RUNTIME_DIR", office.Folder()); // so that the office's own program is not in the way
+    environment.insert("XDG_RUNTIME_DIR",
+                       office.Folder()); // so that the office's own program is not in the way
 
     double best = std::numeric_limits<double>::max();
     for (int i = 0; i < kRuns; ++i) {
@@ -58,7 +59,10 @@ void MeasureStart(benchmark::State& state, const QString& executable)
 void RegisterStartBenchmarks()
 {
     for (const auto& [name, executable] : {std::pair{"a bare window", "bare_window"}, {"start", "tarn"}})
-        benchmark::RegisterBenchmark(name, MeasureStart, executable)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name, MeasureStart, executable)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace tarn

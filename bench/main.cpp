@@ -75,8 +75,9 @@ public:
             const Result& result = mResults.at(target.subject);
             const double measured = memory ? result.memory : result.time / mResults.at(target.yardstick).time;
             allHold = allHold && measured <= target.limit;
-            std::printf("| %-34s | %6.2f | %5g | %-30s | %s |\n", target.subject.c_str(), measured, target.limit,
-                        target.yardstick.c_str(), measured <= target.limit ? "holds" : "MISSED");
+            std::printf("| %-34s | %6.2f | %5g | %-30s | %s |\n", target.subject.c_str(), measured,
+                        target.limit, target.yardstick.c_str(),
+                        measured <= target.limit ? "holds" : "MISSED");
         }
         return allHold;
     }
@@ -103,5 +104,6 @@ int main(int argc, char** argv)
     tarn::RegisterFileBenchmarks();
     TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.PrintTargets() && !testing::UnitTest::GetInstance()->Failed() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return reporter.PrintTargets() && !testing::UnitTest::GetInstance()->Failed() ? EXIT_SUCCESS
+                                                                                  : EXIT_FAILURE;
 }

@@ -13,7 +13,9 @@ function(tarn_layer target folder)
 
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source}/*.cpp ${source}/*.h)
     add_library(${target} STATIC ${files})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON LINKER_LANGUAGE CXX)
+    # Without the list as a dependency, moc would not run again when a header is added.
+    file(CONFIGURE OUTPUT ${target}.files CONTENT "${files}")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}.files)
     target_include_directories(${target} PUBLIC ${published})
     target_link_libraries(${target} PUBLIC ${arg_USES})
 endfunction()
