@@ -17,6 +17,7 @@
 #include "records/frmFind.h"
 
 // billing
+#include "billing/invoices/InvoicesPage.h"
 
 // reports
 #include "billing/PaymentsPage.h"
@@ -49,7 +50,7 @@ Pages::Pages(frmMain& window)
       clients(new ClientsPage(window)),
       employees(new EmployeesPage(window)),
 
-      invoices(new Page(window)),
+      invoices(new InvoicesPage(window)),
       payments(new PaymentsPage(window)),
 
       reports(new ReportsPage(window)),
@@ -132,7 +133,16 @@ void Pages::ConnectRecords()
     When(employees, &EmployeesPage::EmployeesChanged, requeryTimes);
 }
 
-void Pages::ConnectBilling() {}
+void Pages::ConnectBilling()
+{
+    Handle(Command::AutoInvoice, [this] { invoices->mnuRecordAutoInvoice_Click(); });
+    Handle(Command::InvoiceSelected,
+           [this] { invoices->InvoiceSelectedTasks(times->Grid(), *times->Data()); });
+    for (Page* page : InTabOrder())
+        When(page, &Page::RecordsAddedOrDeleted, [this] { invoices->RefreshLists(); });
+    When(clients, &ClientsPage::ClientsChanged, [this] { invoices->RefreshClients(); });
+    When(clients, &ClientsPage::ProjectsChanged, [this] { invoices->RefreshProjects(); });
+}
 
 void Pages::ConnectReports()
 {

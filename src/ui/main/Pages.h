@@ -10,6 +10,7 @@ class ClientsPage;
 class EmployeesPage;
 class AlarmsPage;
 class frmMain;
+class InvoicesPage;
 class PaymentsPage;
 class ReportsPage;
 
@@ -22,7 +23,7 @@ public:
     TimesPage* const times;
     ClientsPage* const clients;
     EmployeesPage* const employees;
-    Page* const invoices;
+    InvoicesPage* const invoices;
     PaymentsPage* const payments;
     ReportsPage* const reports;
 

@@ -1,0 +1,23 @@
+#include "billing/invoices/BilledClient.h"
+
+namespace tarn {
+
+BilledClient ReadBilledClient(const Database& database, qint64 clientID)
+{
+    const std::vector<Values> found =
+        database.Select("SELECT c.ClientName, t.Terms FROM tblClient c LEFT JOIN tblTerms t "
+                        "ON c.TermsID = t.TermsID WHERE c.ClientID = ?",
+                        {clientID});
+    if (found.empty())
+        throw Error(Error::RecordDeleted, "Another user has deleted the client.");
+
+    BilledClient client{clientID, found[0][0].ToText(), found[0][1].ToText(), {}};
+    for (const Values& row :
+         database.Select("SELECT ProjectID, ProjectDescription, HourlyRate, PONumber FROM tblProject "
+                         "WHERE ClientID = ? ORDER BY ProjectDescription, HourlyRate, PONumber, ProjectID",
+                         {clientID}))
+        client.projects.push_back({row[0].ToInt(), row[1].ToText(), row[2].ToCurrency(), row[3].ToText()});
+    return client;
+}
+
+} // namespace tarn

@@ -1,0 +1,108 @@
+#include "billing/invoices/Invoice.h"
+
+#include "core/Globals.h"
+#include "core/libTarnwick.h"
+#include "platform/desktop/Clock.h"
+
+namespace tarn {
+namespace {
+
+// These text fields take no empty text.
+Value OrNull(const QString& text)
+{
+    return text.isEmpty() ? Value() : Value(text);
+}
+
+std::optional<Currency> NumberOf(const Value& value)
+{
+    return value.IsNull() ? std::nullopt : std::optional(value.ToCurrency());
+}
+
+Values FieldsOf(const InvoiceLine& line, qint64 invoiceID, qint64 itemID)
+{
+    return {line.quantity.value(), OrNull(line.description), line.rate.value(), invoiceID, itemID};
+}
+
+void InsertLine(Database& database, qint64 invoiceID, qint64 itemID, const InvoiceLine& line)
+{
+    database.ExecuteStrict("INSERT INTO tblInvoiceItems (ItemQty, ItemDesc, ItemRate, InvoiceID, ItemID) "
+                           "VALUES (?, ?, ?, ?, ?)",
+                           FieldsOf(line, invoiceID, itemID));
+}
+
+void UpdateLine(Database& database, qint64 invoiceID, const InvoiceLine& line)
+{
+    if (database.ExecuteStrict("UPDATE tblInvoiceItems SET ItemQty = ?, ItemDesc = ?, ItemRate = ? "
+                               "WHERE InvoiceID = ? AND ItemID = ?",
+                               FieldsOf(line, invoiceID, line.itemID.value())) == 0)
+        throw Error(Error::RecordDeleted, "Another user has deleted this item.");
+}
+
+qint64 GetNewInvoiceItemNumber(const Database& database, qint64 invoiceID)
+{
+    return GetNextID(database, "tblInvoiceItems", "ItemID", QString("InvoiceID = %1").arg(invoiceID));
+}
+
+} // namespace
+
+std::optional<Currency> InvoiceLine::Amount() const
+{
+    return quantity && rate ? std::optional(*quantity * *rate) : std::nullopt;
+}
+
+InvoiceTotal TotalOf(const std::vector<InvoiceLine>& lines)
+{
+    Currency subtotal;
+    for (const InvoiceLine& line : lines)
+        subtotal += line.Amount().value_or(Currency());
+    const Currency vat = subtotal.Percent(gVATPercent);
+    return {vat, subtotal + vat};
+}
+
+qint64 CreateInvoice(Database& database, const NewInvoice& invoice)
+{
+    Transaction transaction(database);
+    database.RaiseAutoNumber("tblInvoice", database.Lookup("SELECT InvStart FROM tblVersion").ToInt());
+    database.ExecuteStrict(
+        "INSERT INTO tblInvoice (InvoiceDate, InvoiceRange, ClientName, Terms, PONumber, Notes) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {DateTime(Today()), OrNull(invoice.range), OrNull(invoice.clientName), OrNull(invoice.terms),
+         OrNull(invoice.poNumber), OrNull(invoice.notes)});
+    const qint64 invoiceID = database.LastAutoNumber();
+    qint64 itemID = 0;
+    for (const InvoiceLine& line : invoice.lines)
+        InsertLine(database, invoiceID, ++itemID, line);
+    transaction.Commit();
+    return invoiceID;
+}
+
+std::vector<InvoiceLine> ReadInvoiceLines(const Database& database, qint64 invoiceID)
+{
+    std::vector<InvoiceLine> lines;
+    for (const Values& row :
+         database.Select("SELECT ItemQty, ItemDesc, ItemRate, ItemID FROM tblInvoiceItems "
+                         "WHERE InvoiceID = ? ORDER BY ItemID",
+                         {invoiceID}))
+        lines.push_back({NumberOf(row[0]), row[1].ToText(), NumberOf(row[2]), row[3].ToInt()});
+    return lines;
+}
+
+void StoreInvoiceLine(Database& database, qint64 invoiceID, const InvoiceLine& line)
+{
+    Transaction transaction(database);
+    if (line.itemID)
+        UpdateLine(database, invoiceID, line);
+    else
+        InsertLine(database, invoiceID, GetNewInvoiceItemNumber(database, invoiceID), line);
+    // Throws for an amount too large to add up, which would stop every list and report that shows it.
+    TotalOf(ReadInvoiceLines(database, invoiceID));
+    transaction.Commit();
+}
+
+void DeleteInvoiceLine(Database& database, qint64 invoiceID, qint64 itemID)
+{
+    database.ExecuteStrict("DELETE FROM tblInvoiceItems WHERE InvoiceID = ? AND ItemID = ?",
+                           {invoiceID, itemID});
+}
+
+} // namespace tarn

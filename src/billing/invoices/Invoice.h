@@ -1,0 +1,46 @@
+// Invoices and their lines in the database, and what they add up to.
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <optional>
+
+namespace tarn {
+
+struct InvoiceLine {
+    std::optional<Currency> quantity{};
+    QString description{};
+    std::optional<Currency> rate{};
+    std::optional<qint64> itemID{}; // none until the line is stored
+
+    // None while the quantity or the rate is missing.
+    std::optional<Currency> Amount() const;
+    bool operator==(const InvoiceLine&) const = default;
+};
+
+struct InvoiceTotal {
+    Currency vat;
+    Currency total; // with the VAT
+};
+
+// Exact: nothing is rounded to cents.
+InvoiceTotal TotalOf(const std::vector<InvoiceLine>& lines);
+
+struct NewInvoice {
+    QString range;
+    QString clientName{};
+    QString terms{};
+    QString poNumber{};
+    QString notes{};
+    std::vector<InvoiceLine> lines{};
+};
+
+// Stores it whole or not at all, dated today and numbered no lower than the starting number.
+qint64 CreateInvoice(Database& database, const NewInvoice& invoice);
+
+std::vector<InvoiceLine> ReadInvoiceLines(const Database& database, qint64 invoiceID);
+// A new line is numbered after the invoice's last.
+void StoreInvoiceLine(Database& database, qint64 invoiceID, const InvoiceLine& line);
+void DeleteInvoiceLine(Database& database, qint64 invoiceID, qint64 itemID);
+
+} // namespace tarn

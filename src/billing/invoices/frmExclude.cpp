@@ -1,0 +1,46 @@
+#include "billing/invoices/frmExclude.h"
+
+#include "billing/invoices/InvoiceRun.h"
+#include "core/libTarnwick.h"
+#include "platform/controls/KeyedList.h"
+#include "platform/controls/Modal.h"
+#include "ui/shared/Widgets.h"
+
+namespace tarn {
+
+frmExclude::frmExclude() : Dialog("frmExclude", "Exclude..."), lstExclude(Make<ListBox>("lstExclude"))
+{
+    auto* lblExclude = Make<QLabel>("lblExclude", "Select Clients to exclude from Invoice auto-generation.");
+    auto* ok = Make<QPushButton>(Indexed("cmdExclude", 0), "&OK");
+    auto* cancel = Make<QPushButton>(Indexed("cmdExclude", 1), "&Cancel");
+    lstExclude->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstExclude->setAccessibleName(lblExclude->text());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblExclude);
+    layout->addWidget(lstExclude);
+    layout->addLayout(ButtonRow({ok, cancel}));
+    ok->setDefault(true);
+
+    connect(ok, &QPushButton::clicked, this, Handler(&frmExclude::cmdExclude_Click));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    Trap(FormName(), [this] { Form_Load(); });
+}
+
+void frmExclude::Form_Load()
+{
+    lstExclude->AddItems(ClientsToInvoice(OpenDatabase()));
+}
+
+void frmExclude::cmdExclude_Click()
+{
+    const WaitCursor wait;
+    QStringList excluded;
+    for (const QListWidgetItem* entry : lstExclude->selectedItems())
+        excluded += entry->text();
+    Database database = OpenDatabase();
+    mLastInvoiceID = InvoicePreviousCycle(database, excluded);
+    accept();
+}
+
+} // namespace tarn
