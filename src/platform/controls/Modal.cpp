@@ -1,8 +1,11 @@
 #include "platform/controls/Modal.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QPointer>
+#include <QThread>
+#include <QWindow>
 
 namespace tarn {
 
@@ -30,6 +33,16 @@ int ShowModal(QDialog& dialog)
 void PaintNow()
 {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+}
+
+void PaintOnceExposed(const QWidget& window)
+{
+    const QDeadlineTimer patience(500);
+    while (!window.windowHandle()->isExposed() && !patience.hasExpired()) {
+        QThread::msleep(5);
+        PaintNow();
+    }
+    PaintNow();
 }
 
 WaitCursor::WaitCursor()

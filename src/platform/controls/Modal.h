@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class QDialog;
+class QWidget;
 
 namespace tarn {
 
@@ -13,6 +14,8 @@ int ShowModal(QDialog& dialog);
 // Lets the windows paint in the middle of long work. No key or click gets through, and no timer: the alarm
 // monitor would find the database locked by that very work.
 void PaintNow();
+// The same for a window that was only just shown, which the desktop takes a moment to put on the screen.
+void PaintOnceExposed(const QWidget& window);
 
 class WaitCursor {
 public:

@@ -148,11 +148,30 @@ bool Database::PassesIntegrityCheck() const
     }
 }
 
-void Database::RebuildIndexes()
+void Database::RebuildInto(const QString& path) const
 {
-    Transaction transaction(*this);
-    mConnection->Run("REINDEX");
+    Database copy = Create(path);
+    auto discard = qScopeGuard([&] { QFile::remove(path); });
+    Connection& target = *copy.mConnection;
+    target.Run("PRAGMA foreign_keys = OFF"); // a table may come before its parent
+    Transaction transaction(copy);
+    const QString source = target.Attach(Path());
+
+    Statement entry = mConnection->Prepare("SELECT name, sql, type = 'table' FROM sqlite_schema "
+                                           "WHERE name NOT GLOB 'sqlite_*' ORDER BY type <> 'table', rowid");
+    // Without a condition SQLite would copy the pages of the table's key as they are.
+    const QString copyRows = "INSERT INTO main.%1 SELECT * FROM %2.%1 NOT INDEXED WHERE 1";
+    while (entry.Step()) {
+        target.Run(entry.Text(1));
+        if (entry.Int(2) != 0)
+            target.Run(copyRows.arg(QuoteName(entry.Text(0)), source));
+    }
+    if (target.Number("SELECT 1 FROM main.sqlite_schema WHERE name = 'sqlite_sequence'")) {
+        target.Run("DELETE FROM main.sqlite_sequence");
+        target.Run(copyRows.arg("sqlite_sequence", source));
+    }
     transaction.Commit();
+    discard.dismiss();
 }
 
 } // namespace tarn

@@ -48,7 +48,8 @@ public:
     void CopyTo(const QString& path) const;
     // Whether every page, index and field rule of the file is in order.
     bool PassesIntegrityCheck() const;
-    void RebuildIndexes();
+    // Like CopyTo, but it reads the rows alone and builds every index anew, so a broken one does no harm.
+    void RebuildInto(const QString& path) const;
 
 private:
     friend class Structure;

@@ -34,6 +34,7 @@
 #include "admin/frmSecurity.h"
 
 // maintenance
+#include "maintenance/MaintenanceCommands.h"
 
 // clang-format on
 
@@ -172,6 +173,22 @@ void Pages::ConnectAdmin()
     Handle(Command::Security, [this] { frmSecurity(mWindow.CurrentTab()).ShowModal(); });
 }
 
-void Pages::ConnectMaintenance() {}
+void Pages::ConnectMaintenance()
+{
+    auto* commands = new MaintenanceCommands(mWindow);
+    Handle(Command::Archive, [commands] { commands->mnuFileArchive_Click(); });
+    Handle(Command::Restore, [commands] { commands->mnuFileRestore_Click(); });
+    Handle(Command::Import, [commands] { commands->mnuFileImport_Click(); });
+    Handle(Command::Export, [commands] { commands->mnuFileExport_Click(); });
+    Handle(Command::Backup, [commands] { commands->mnuToolsBackup_Click(); });
+    Handle(Command::Repair, [commands] { commands->mnuToolsRepair_Click(); });
+
+    When(commands, &MaintenanceCommands::TimesMoved, [this] { times->Requery(); });
+    When(commands, &MaintenanceCommands::Imported, [this] {
+        alarms->RequeryAlarms();
+        times->Requery();
+    });
+    QObject::connect(commands, &MaintenanceCommands::RepairConfirmed, &mWindow, &frmMain::RepairRequested);
+}
 
 } // namespace tarn

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/libTarnwick.h"
+#include "maintenance/frmRepair.h"
 #include "platform/controls/Icons.h"
 #include "platform/controls/Modal.h"
 #include "platform/controls/Prompts.h"
@@ -96,10 +97,38 @@ bool Program::LoadWindow(frmAbout* splash)
         return false;
     }
     connect(mWindow.get(), &frmMain::Closed, this, &Program::Ended);
+    // Queued, because the repair destroys the window whose handler asks for it.
+    connect(
+        mWindow.get(), &frmMain::RepairRequested, this, [this] { Trap("frmRepair", [this] { Repair(); }); },
+        Qt::QueuedConnection);
     mWindow->show();
     mWindow->Form_Activate();
     PaintNow();
     return true;
+}
+
+void Program::Repair()
+{
+    if (!gMainHwnd || !mWindow->FinishEdits())
+        return;
+    const QPoint place = mWindow->pos();
+    const auto unloadMain = [this] {
+        mWindow->Form_Unload();
+        mWindow.reset();
+    };
+    const auto showMain = [&] {
+        if (mWindow)
+            return;
+        if (!LoadWindow(nullptr)) {
+            emit Ended();
+            return;
+        }
+        mWindow->move(place);
+    };
+
+    frmRepair window;
+    window.show();
+    window.Form_Activate(unloadMain, showMain);
 }
 
 } // namespace tarn

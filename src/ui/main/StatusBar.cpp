@@ -1,6 +1,5 @@
 #include "ui/main/StatusBar.h"
 
-#include "platform/controls/Modal.h"
 #include "platform/desktop/Region.h"
 #include "ui/shared/Widgets.h"
 
@@ -39,7 +38,9 @@ void StatusBar::ShowProgress(int percent)
     pnlPrompt->hide();
     pnlProgress->setValue(percent);
     pnlProgress->show();
-    PaintNow();
+    // The caller may be inside a transaction, where no timer must get its turn.
+    layout()->activate();
+    repaint();
 }
 
 void StatusBar::HideProgress()

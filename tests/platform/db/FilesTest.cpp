@@ -51,8 +51,8 @@ TEST_F(Files, ABrokenIndexIsFoundAndRebuilt)
 
     Database broken = Database::Open("copy");
     EXPECT_FALSE(broken.PassesIntegrityCheck());
-    broken.RebuildIndexes();
-    EXPECT_TRUE(broken.PassesIntegrityCheck());
+    broken.RebuildInto("rebuilt");
+    EXPECT_TRUE(Database::Open("rebuilt").PassesIntegrityCheck());
 }
 
 TEST_F(Files, TheRosterCountsProcessesAndForgetsTheDead)

@@ -1,0 +1,14 @@
+// Makes a file's task numbers agree with those of the database that is about to import it.
+#pragma once
+
+#include <QString>
+
+namespace tarn {
+
+class Database;
+
+// Each task whose TaskID stands for another text in the central database gets a new one, in the source, and
+// its recorded and archived times follow it. One transaction.
+void RenumberClashingTasks(Database& source, const QString& centralPath);
+
+} // namespace tarn

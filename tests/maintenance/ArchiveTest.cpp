@@ -1,0 +1,106 @@
+#include "maintenance/Archive.h"
+
+#include "Firm.h"
+#include "platform/controls/DataControl.h"
+
+namespace tarn {
+namespace {
+
+const QString kArchivePrompt = "Enter date through which to Archive records.";
+const QString kRestorePrompt = "Enter date from which to restore archived records.";
+
+class Archive : public Firm {
+protected:
+    void Archives(const QString& date, const QString& message = "Archive completed successfully.")
+    {
+        user.Enters(kArchivePrompt, date);
+        user.Reads(message);
+        Menu("mnuFileArchive");
+    }
+
+    void Restores(const QString& date, const QString& message = "Restoration completed successfully.")
+    {
+        user.Enters(kRestorePrompt, date);
+        user.Reads(message);
+        Menu("mnuFileRestore");
+    }
+
+    // The working times' numbers, then the archived ones'.
+    QString Places()
+    {
+        return Column("SELECT TimeID FROM tblTime") + " / " + Column("SELECT TimeID FROM tblArchive");
+    }
+};
+
+TEST_F(Archive, WholeDaysGoAndComeBackAsTheyWere)
+{
+    Sql("UPDATE tblTime SET Comments = 'O''Hara', Workstation = 'desk', Billable = False WHERE TimeID = 2");
+    const QString before = Contents(gDatabasePath);
+    UseRegion("en_GB");
+    ASSERT_TRUE(Start());
+    GoTo(Tab::RecordedTimes);
+
+    Archives("05/06/2026 8:00");
+    EXPECT_EQ(Places(), "2 3 / 1");
+    Archives("15/12/2026");
+    EXPECT_EQ(Places(), "3 / 1 2");
+    EXPECT_EQ(Get<DataControl>("dtaTimes").RecordCount(), 1);
+
+    Restores("16/12/2026");
+    EXPECT_EQ(Places(), "3 / 1 2");
+    Restores("15/12/2026 11:00");
+    EXPECT_EQ(Places(), "2 3 / 1");
+    Restores("05/06/2026");
+    EXPECT_EQ(Contents(gDatabasePath), before);
+    EXPECT_EQ(Get<DataControl>("dtaTimes").RecordCount(), 3);
+}
+
+TEST_F(Archive, AWrongDateMovesNothing)
+{
+    ASSERT_TRUE(Start());
+    user.Enters(kArchivePrompt, {});
+    Menu("mnuFileArchive");
+    Archives("2/30/2026", "Invalid entry.");
+    Archives("12/16/2026", "Archive date must be earlier than the present date.");
+    Restores("1/1/2000# OR 1=1", "Invalid entry.");
+    Restores("12/17/2026", "Restore date cannot be later than the present date.");
+    EXPECT_EQ(Places(), "1 2 3 / ");
+}
+
+TEST_F(Archive, ARowWhoseNumberIsTakenStaysWhereItIs)
+{
+    Sql("INSERT INTO tblArchive (TimeID, StartTime) VALUES (2, #1/1/2020#)");
+    ArchiveTimes(gDatabasePath, Day("2026-12-16"));
+    EXPECT_EQ(Places(), "2 / 1 2 3");
+    RestoreTimes(gDatabasePath, Day("2000-01-01"));
+    EXPECT_EQ(Places(), "1 2 3 / 2");
+}
+
+TEST_F(Archive, ATimeWhoseEmployeeProjectOrTaskIsGoneStaysArchived)
+{
+    AddTime("2026-12-01 08:00", "2026-12-01 09:00", 2, 2, 2);
+    AddTime("2026-12-02 08:00", "2026-12-02 09:00", 1);
+    ArchiveTimes(gDatabasePath, Day("2026-12-16"));
+    Sql("DELETE FROM tblTask WHERE TaskID = 2");
+    Sql("DELETE FROM tblProject WHERE ProjectID = 2");
+    Sql("DELETE FROM tblEmployee WHERE EmployeeID = 1");
+    AddTime("2026-12-16 09:00", "2026-12-16 10:00");
+
+    RestoreTimes(gDatabasePath, Day("2000-01-01"));
+    EXPECT_EQ(Places(), "1 3 6 / 2 4 5");
+}
+
+TEST_F(Archive, AFailureHalfwayMovesNothing)
+{
+    Connection(gDatabasePath)
+        .Run("CREATE TRIGGER Stuck BEFORE DELETE ON tblTime BEGIN SELECT raise(ABORT, 'stuck'); END");
+    ASSERT_TRUE(Start());
+    user.Enters(kArchivePrompt, "12/15/2026");
+    user.ReadsErrorNotice();
+    Menu("mnuFileArchive");
+    EXPECT_TRUE(TakeLog().contains("frmMain"));
+    EXPECT_EQ(Places(), "1 2 3 / ");
+}
+
+} // namespace
+} // namespace tarn

@@ -1,0 +1,177 @@
+#include "maintenance/Import.h"
+
+#include "Firm.h"
+#include "maintenance/Archive.h"
+#include "maintenance/Backup.h"
+#include "platform/controls/DataControl.h"
+
+namespace tarn {
+namespace {
+
+// The source starts as an export of the firm's database.
+class Import : public Firm {
+protected:
+    Import() { BackUpDatabase(gDatabasePath, source); }
+
+    void InSource(const QString& statement) { Database::Open(source).ExecuteStrict(statement); }
+
+    void AddTaskTo(const QString& path, int id, const Value& text)
+    {
+        Database::Open(path).ExecuteStrict("INSERT INTO tblTask VALUES (?, ?)", {id, text});
+    }
+
+    void AddSourceTime(int day, int task, int employee = 2)
+    {
+        const DateTime start(QDate(2026, 11, day), QTime(9, 0));
+        Database::Open(source).ExecuteStrict(
+            "INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID) "
+            "VALUES (?, ?, ?, 2, 1, ?)",
+            {start, start.AddMinutes(60), employee, task});
+    }
+
+    void Run() { ImportDatabase(gDatabasePath, source); }
+
+    const QString source = Folder() + "/Zoë's \"laptop\".trd";
+};
+
+TEST_F(Import, BringsWhatIsNewAndDropsWhatIsRefused)
+{
+    Sql("INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription) VALUES (1, 2, 'Ours')");
+    InSource("INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription) VALUES (1, 2, 'Theirs')");
+    InSource("INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription) VALUES (7, 2, 'Call')");
+    InSource("INSERT INTO tblEmployee (EmployeeID, LastName) VALUES (9, 'Stranger')");
+    AddTaskTo(source, 5, "Travel");
+    AddSourceTime(1, 5, 9);
+    AddSourceTime(2, 5);
+    AddSourceTime(3, 1);
+    InSource("INSERT INTO tblArchive SELECT * FROM tblTime WHERE TimeID = 6");
+    InSource("UPDATE tblTime SET Comments = 'By train', Workstation = 'laptop', Billable = True");
+    const QByteArray untouched = ReadFile(source);
+    ASSERT_TRUE(Start());
+    GoTo(Tab::RecordedTimes);
+
+    user.Picks(source);
+    user.Reads("Import completed successfully.");
+    Menu("mnuFileImport");
+
+    EXPECT_EQ(Column("SELECT AlarmID, AlarmDescription FROM tblAlarm"), "1|Ours 7|Call");
+    EXPECT_EQ(Column("SELECT * FROM tblTime WHERE TimeID > 3"),
+              "4|2026-11-02 09:00:00|2026-11-02 10:00:00|2|2|1|5|True|laptop|By train");
+    EXPECT_EQ(Get<DataControl>("dtaTimes").RecordCount(), 4);
+    EXPECT_FALSE(IsShown("pnlProgress"));
+    EXPECT_EQ(ReadFile(source), untouched);
+}
+
+TEST_F(Import, ClashingTasksAreRenumberedInTheSourceWithTheirTimes)
+{
+    for (const auto& [id, text] : {std::pair{3, "Review"}, {4, "Named"}, {9, "Phone"}, {57, "Last"}})
+        AddTaskTo(gDatabasePath, id, text);
+    for (const auto& [id, text] : {std::pair{3, "review"}, {9, "Bob's \"job\""}, {40, "Last"}})
+        AddTaskTo(source, id, text);
+    AddTaskTo(source, 4, Value());
+    AddSourceTime(1, 9);
+    ArchiveTimes(source, Day("2026-11-01"));
+    AddSourceTime(2, 9);
+    AddSourceTime(3, 3);
+    AddSourceTime(4, 4);
+
+    Run();
+    EXPECT_EQ(Column("SELECT * FROM tblTask WHERE TaskID > 2"),
+              "3|Review 4|Named 9|Phone 40|Last 57|Last 58|review 59|Bob's \"job\"");
+    EXPECT_EQ(Column("SELECT TaskID FROM tblTime WHERE TimeID > 3"), "59 58 4");
+    const Database laptop = Database::Open(source);
+    EXPECT_EQ(tarn::Rows(laptop, "SELECT TaskID FROM tblTask"), "1; 2; 4; 40; 58; 59");
+    EXPECT_EQ(tarn::Rows(laptop, "SELECT TaskID FROM tblArchive"), "1; 59");
+    EXPECT_EQ(Structure(laptop).Table("tblArchive"), Structure(OpenDatabase()).Table("tblArchive"));
+}
+
+TEST_F(Import, NothingArrivesTwice)
+{
+    AddTaskTo(gDatabasePath, 3, "Phone");
+    AddTaskTo(source, 3, "Travel");
+    AddSourceTime(1, 3);
+    AddSourceTime(20, 3);
+    InSource("UPDATE tblTime SET EndTime = Null WHERE TimeID = 5");
+    const QByteArray asItCame = ReadFile(source);
+    Run();
+    ArchiveTimes(gDatabasePath, Day("2026-11-10"));
+    const QString once = Contents(gDatabasePath);
+
+    Run();
+    EXPECT_EQ(Contents(gDatabasePath), once);
+
+    WriteFile(source, asItCame);
+    Run();
+    EXPECT_EQ(Contents(gDatabasePath), once);
+
+    // The laptop has meanwhile given away the number that its task got here.
+    WriteFile(source, asItCame);
+    AddTaskTo(source, 4, "Filing");
+    Run();
+    EXPECT_EQ(Column("SELECT TimeID FROM tblTime"), "2 3 5");
+}
+
+TEST_F(Import, ATimeThatDiffersInAnyOneRespectIsNew)
+{
+    int expected = 3;
+    for (const char* change :
+         {"StartTime = #12/16/2026 8:01#", "EndTime = #12/16/2026 9:01#", "EmployeeID = 3", "ClientID = 3",
+          "ClientID = 2, ProjectID = 2", "TaskID = 2"}) {
+        InSource(QString("UPDATE tblTime SET %1 WHERE TimeID = 3").arg(change));
+        Run();
+        EXPECT_EQ(Rows("tblTime").size(), ++expected) << change;
+    }
+}
+
+TEST_F(Import, NumbersThatTheArchiveNeedsAreNotGivenAway)
+{
+    Sql("INSERT INTO tblArchive (TimeID, StartTime, TaskID) VALUES (4, #1/1/2020#, 3)");
+    InSource("UPDATE tblTask SET TaskDescription = 'Travel' WHERE TaskID = 2");
+    Run();
+    EXPECT_EQ(Column("SELECT TimeID, TaskID FROM tblTime WHERE TimeID > 3"), "5|4");
+}
+
+TEST_F(Import, ABadSourceIsLoggedAndChangesNothing)
+{
+    AddTaskTo(source, 3, "Travel");
+    const QByteArray good = ReadFile(source);
+    const auto alter = [&](const char* sql) { return [this, sql] { Connection(source).Run(sql); }; };
+    const std::function<void()> spoilers[] = {
+        [&] { WriteFile(source, {}); },
+        [&] { WriteFile(source, good.first(good.size() / 2)); },
+        [&] { WriteFile(source, QByteArray(9000, 'x')); },
+        [&] { QFile::setPermissions(source, QFile::ReadOwner); },
+        [&] { Spoil(source, "tblTime"); }, // found only after the task was copied
+        alter("DROP TABLE tblArchive"),
+        alter("ALTER TABLE tblTime DROP COLUMN Comments"),
+        alter("CREATE TABLE CentralTask (Mine)"),
+    };
+    const QString before = Contents(gDatabasePath);
+    ASSERT_TRUE(Start());
+    for (const auto& spoil : spoilers) {
+        SCOPED_TRACE(&spoil - spoilers);
+        QFile::remove(source);
+        WriteFile(source, good);
+        spoil();
+        user.Picks(source);
+        user.ReadsErrorNotice();
+        Menu("mnuFileImport");
+        EXPECT_TRUE(TakeLog().contains("frmMain"));
+        EXPECT_FALSE(IsShown("pnlProgress"));
+        EXPECT_EQ(Contents(gDatabasePath), before);
+    }
+}
+
+TEST_F(Import, TheOpenDatabaseIsNoSource)
+{
+    ASSERT_TRUE(QFile::link(gDatabasePath, "link"));
+    ASSERT_TRUE(Start());
+    user.Picks({});
+    Menu("mnuFileImport");
+    user.Picks(Folder() + "/link");
+    user.Reads("You cannot import from the application data source.");
+    Menu("mnuFileImport");
+}
+
+} // namespace
+} // namespace tarn

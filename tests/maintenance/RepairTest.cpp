@@ -1,0 +1,114 @@
+#include "maintenance/Repair.h"
+
+#include "Firm.h"
+#include "support/OtherUser.h"
+#include "ui/main/frmMain.h"
+
+#include <QPointer>
+
+namespace tarn {
+namespace {
+
+const QString kQuestion =
+    "This action requires that no other users are currently in the database.\rDo you wish to continue?";
+
+class Repair : public Firm {
+protected:
+    // Checks that the main window was loaded anew and is all that is left.
+    void Repairs(const QString& failure = {})
+    {
+        const QPointer<frmMain> before = &Window();
+        user.Answers(kQuestion, Answer::Yes);
+        if (!failure.isEmpty())
+            user.Reads(failure);
+        Menu("mnuToolsRepair");
+        Settle();
+        EXPECT_TRUE(before.isNull());
+        EXPECT_TRUE(Window().isVisible());
+        EXPECT_EQ(FindNamed("frmRepair"), nullptr);
+        EXPECT_FALSE(ended);
+        Activate(&Window());
+    }
+};
+
+TEST_F(Repair, CompactsTheFileAndKeepsItsContentsAndPermissions)
+{
+    Connection(gDatabasePath).Run("CREATE TABLE Ballast AS SELECT zeroblob(1000000)");
+    Connection(gDatabasePath).Run("DROP TABLE Ballast");
+    QFile::setPermissions(gDatabasePath, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup);
+    const QFile::Permissions permissions = QFile::permissions(gDatabasePath);
+    ASSERT_TRUE(Start());
+    const QString contents = Contents(gDatabasePath);
+    const QStringList files = FilesIn();
+
+    user.Answers(kQuestion, Answer::No);
+    Menu("mnuToolsRepair");
+    EXPECT_GT(QFileInfo(gDatabasePath).size(), 1000000);
+
+    Repairs();
+    EXPECT_LT(QFileInfo(gDatabasePath).size(), 1000000);
+    EXPECT_EQ(Contents(gDatabasePath), contents);
+    EXPECT_EQ(QFile::permissions(gDatabasePath), permissions);
+    EXPECT_EQ(FilesIn(), files);
+}
+
+TEST_F(Repair, RebuildsIndexesThatCannotEvenBeRead)
+{
+    Sql("DELETE FROM tblTime WHERE TimeID = 3");
+    const QString contents = Contents(gDatabasePath);
+    const TableDef times = Structure(OpenDatabase()).Table("tblTime");
+    Spoil(gDatabasePath, "tblTime.ByStart");
+    Spoil(gDatabasePath, "sqlite_autoindex_tblProject_1");
+
+    RepairDatabase(gDatabasePath);
+    EXPECT_TRUE(OpenDatabase().PassesIntegrityCheck());
+    EXPECT_EQ(Contents(gDatabasePath), contents);
+    EXPECT_EQ(Structure(OpenDatabase()).Table("tblTime"), times);
+    AddTime("2026-12-16 09:00", "2026-12-16 10:00");
+    EXPECT_EQ(Column("SELECT TimeID FROM tblTime"), "1 2 4");
+}
+
+TEST_F(Repair, CanBeReachedAfterAStartThatFoundDamage)
+{
+    const QByteArray sound = ReadFile(gDatabasePath);
+    for (const char* table : {"tblVersion", "tblSecurity"}) {
+        WriteFile(gDatabasePath, sound);
+        Spoil(gDatabasePath, table);
+        const QByteArray spoilt = ReadFile(gDatabasePath);
+        user.ReadsErrorNotice();
+        ASSERT_TRUE(Start()) << table;
+
+        user.Answers(kQuestion, Answer::Yes);
+        user.Reads("The database is damaged.");
+        user.ReadsErrorNotice();
+        Menu("mnuToolsRepair");
+        Settle();
+        EXPECT_EQ(TakeLog().count(u'\n'), 2); // one for each loading
+        EXPECT_EQ(ReadFile(gDatabasePath), spoilt);
+        EXPECT_EQ(FilesIn().filter("tdb"), QStringList());
+    }
+}
+
+TEST_F(Repair, AnotherUserOrALeftoverWorkFileStopsIt)
+{
+    ASSERT_TRUE(Start());
+    const QByteArray before = ReadFile(gDatabasePath);
+    {
+        const OtherUser other(gDatabasePath);
+        Repairs("The file '" + gDatabasePath + "' is in use by another user.");
+    }
+    WriteFile("tarn.tdb", "keep me");
+    Repairs("The file '" + Folder() + "/tarn.tdb' already exists.");
+    EXPECT_EQ(ReadFile("tarn.tdb"), "keep me");
+    EXPECT_EQ(ReadFile(gDatabasePath), before);
+}
+
+TEST_F(Repair, ALinkToTheDatabaseStaysALink)
+{
+    ASSERT_TRUE(QFile::link(gDatabasePath, "link.trd"));
+    RepairDatabase("link.trd");
+    EXPECT_TRUE(QFileInfo("link.trd").isSymLink());
+}
+
+} // namespace
+} // namespace tarn
