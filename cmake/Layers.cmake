@@ -13,9 +13,9 @@ function(tarn_layer target folder)
 
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source}/*.cpp ${source}/*.h)
     add_library(${target} STATIC ${files})
-    # Without the list as a dependency, moc would not run again when a header is added.
-    file(CONFIGURE OUTPUT ${target}.files CONTENT "${files}")
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}.files)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # Otherwise moc would not run again when the glob finds a new header.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_include_directories(${target} PUBLIC ${published})
     target_link_libraries(${target} PUBLIC ${arg_USES})
 endfunction()
