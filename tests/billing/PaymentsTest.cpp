@@ -1,6 +1,5 @@
-#include "core/Globals.h"
 #include "platform/controls/DataControl.h"
-#include "support/window/RunningProgram.h"
+#include "support/window/Passwords.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -132,6 +131,49 @@ TEST_F(Payments, MovingAsksBeforeStoringAndLeavingTheTabDoesNot)
     Fill("mskPaymentAmount", "3");
     GoTo(Tab::Reports);
     EXPECT_EQ(Rows(amounts), (QStringList{"100", "2", "3"}));
+}
+
+TEST_F(Payments, NoEditIsStoredWithoutThePassword)
+{
+    const QString amounts = "SELECT PaymentAmt FROM tblPayment";
+    Protect(*this, {"EditBilling"});
+    Open();
+    Fill("mskPaymentAmount", "1");
+    user.Answers(kSaveQuestion, Answer::No);
+    Click("Next");
+    Fill("mskPaymentAmount", "2");
+    user.Answers(kSaveQuestion, Answer::Yes);
+    RefusesPassword(user);
+    Click("Previous");
+    Choose("cboPaymentMethod", "Cash");
+    Fill("mskPaymentAmount", "3");
+    RefusesPassword(user);
+    GoTo(Tab::Reports);
+    EXPECT_EQ(Rows(amounts), (QStringList{"100", "34.5"}));
+
+    GoTo(Tab::Payments);
+    EXPECT_EQ(Text("cboPaymentMethod"), "Credit Card");
+    Fill("mskPaymentAmount", "4");
+    GivesPassword(user);
+    GoTo(Tab::Reports);
+    EXPECT_EQ(Rows(amounts), (QStringList{"4", "34.5"}));
+}
+
+TEST_F(Payments, FindSearchesTheFieldBehindTheActiveControl)
+{
+    Open();
+    const std::pair<const char*, QString> fields[] = {{"mskPaymentDate(0)", "PaymentDate"},
+                                                      {"ssdcboPaymentInvoices", "InvoiceID"},
+                                                      {"cboPaymentsCCType", "CreditCardType"},
+                                                      {"txtPayments(4)", "PaymentMethod"}};
+    for (const auto& [control, field] : fields) {
+        Focus(control);
+        user.WorksIn("frmFind", [field] {
+            EXPECT_EQ(Get("frmFind").windowTitle(), "Find in field: '" + field + "'");
+            Click("cmdFind(2)");
+        });
+        Menu("mnuRecordFind");
+    }
 }
 
 TEST_F(Payments, WhatCannotBeStoredChangesNothingAndStaysInItsBox)

@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "support/ScriptedPrinters.h"
 #include "support/window/RunningProgram.h"
 
@@ -110,6 +111,37 @@ TEST_F(Reports, TheOptionsChooseWhatIsPrinted)
     user.Enters("Enter end date.", "12/15/2026");
     EXPECT_THAT(Print(),
                 ElementsAre(AllOf(Shows("12/9/2026-12/15/2026"), Shows("Build"), Not(Shows("Audit")))));
+}
+
+TEST_F(Reports, TheFilterAppliesWhileItsBoxIsCheckedAndTheSpaceBarOnlyToggles)
+{
+    Open();
+    Choose("dblstReports", "Times by Project");
+    user.WorksIn("frmFilter", [] { Click("cmdFilter(1)"); });
+    Click("chkReportFiltered");
+    EXPECT_FALSE(IsChecked("chkReportFiltered"));
+    user.WorksIn("frmFilter", [] {
+        Choose("cboFilterField", "ClientName");
+        Choose("cboFilterValue", "Bolt");
+        Click("cmdFilter(0)");
+    });
+    Click("Filter");
+    EXPECT_THAT(Print(), ElementsAre(AllOf(Shows("Audit"), Not(Shows("Design")))));
+
+    Focus("chkReportFiltered");
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(IsChecked("mnuRecordFilter"));
+    EXPECT_THAT(Print(), ElementsAre(AllOf(Shows("Audit"), Shows("Design"))));
+}
+
+TEST_F(Reports, PrinterSetupHoldsForLaterPrints)
+{
+    Open();
+    Choose("dblstReports", "Times by Date");
+    printers.answer = [](QPrinter& printer) { return printer.setPageSize(QPageSize(QPageSize::A4)); };
+    Menu("mnuFilePrintSetup");
+    Menu(kPrint);
+    EXPECT_THAT(ReadFile(printers.file), Shows("/MediaBox [0 0 595"));
 }
 
 TEST_F(Reports, AMissingReportFileIsLoggedByName)
