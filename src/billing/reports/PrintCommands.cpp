@@ -1,5 +1,7 @@
 #include "billing/reports/PrintCommands.h"
 
+#include "billing/invoices/InvoicesPage.h"
+#include "billing/reports/InvoiceTable.h"
 #include "billing/reports/ReportsPage.h"
 #include "billing/reports/WorkDatabase.h"
 #include "core/libTarnwick.h"
@@ -21,8 +23,9 @@ bool IsReachable(ReportControl::Destination destination)
 
 } // namespace
 
-PrintCommands::PrintCommands(Shell& shell, ReportsPage& reports)
+PrintCommands::PrintCommands(Shell& shell, InvoicesPage& invoices, ReportsPage& reports)
     : mShell(shell),
+      mInvoices(invoices),
       mReports(reports),
       crCtrl(Icon, [](const Error& error) { LogError(error.Number(), error.Description(), "frmMain"); })
 {
@@ -30,13 +33,26 @@ PrintCommands::PrintCommands(Shell& shell, ReportsPage& reports)
 
 void PrintCommands::mnuFilePrint_Click(Destination destination)
 {
-    if (mShell.CurrentTab() == Tab::Reports)
+    if (mShell.CurrentTab() == Tab::Invoices)
+        PrintInvoice(destination);
+    else
         PrintReport(destination);
 }
 
 void PrintCommands::mnuFilePrintSetup_Click()
 {
     crCtrl.SelectPrinter(mShell.Window());
+}
+
+void PrintCommands::PrintInvoice(Destination destination)
+{
+    const auto invoiceID = mInvoices.InvoiceToPrint();
+    if (!invoiceID || !IsReachable(destination))
+        return;
+    Run(kInvoiceReportFile, destination, [&] {
+        return mShell.mAutoGenerate ? MakeInvoiceRunTable(mInvoices.LastInvoiceID())
+                                    : MakeInvoiceTable(*invoiceID);
+    });
 }
 
 void PrintCommands::PrintReport(Destination destination)

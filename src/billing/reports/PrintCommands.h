@@ -7,6 +7,7 @@
 
 namespace tarn {
 
+class InvoicesPage;
 class ReportsPage;
 class Shell;
 
@@ -15,7 +16,7 @@ class PrintCommands {
 public:
     using Destination = ReportControl::Destination;
 
-    PrintCommands(Shell& shell, ReportsPage& reports);
+    PrintCommands(Shell& shell, InvoicesPage& invoices, ReportsPage& reports);
 
     void mnuFilePrint_Click(Destination destination);
     void mnuFilePrintSetup_Click();
@@ -24,10 +25,12 @@ private:
     // Replaces the work database and gives the number of rows, if the report has a work table.
     using TableMaker = std::function<std::optional<qint64>()>;
 
+    void PrintInvoice(Destination destination);
     void PrintReport(Destination destination);
     void Run(const QString& reportFile, Destination destination, const TableMaker& makeTable);
 
     Shell& mShell;
+    InvoicesPage& mInvoices;
     ReportsPage& mReports;
     ReportControl crCtrl;
 };

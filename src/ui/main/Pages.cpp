@@ -148,10 +148,11 @@ void Pages::ConnectBilling()
 void Pages::ConnectReports()
 {
     using enum PrintCommands::Destination;
-    const auto printing = std::make_shared<PrintCommands>(mWindow, *reports);
+    const auto printing = std::make_shared<PrintCommands>(mWindow, *invoices, *reports);
     Handle(Command::Preview, [printing] { printing->mnuFilePrint_Click(Preview); });
     Handle(Command::Print, [printing] { printing->mnuFilePrint_Click(Printer); });
     Handle(Command::PrinterSetup, [printing] { printing->mnuFilePrintSetup_Click(); });
+    When(invoices, &InvoicesPage::RunFinished, [printing] { printing->mnuFilePrint_Click(Preview); });
 }
 
 void Pages::ConnectAlarms()

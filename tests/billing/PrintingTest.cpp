@@ -1,6 +1,8 @@
+#include "billing/reports/WorkDatabase.h"
+#include "platform/db/Database.h"
 #include "support/Files.h"
 #include "support/ScriptedPrinters.h"
-#include "support/window/RunningProgram.h"
+#include "support/window/Passwords.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -34,10 +36,10 @@ protected:
         AddTime("2026-12-08 09:00", "2026-12-08 11:00", 3, 3);
     }
 
-    void Open()
+    void Open(Tab tab = Tab::Reports)
     {
         ASSERT_TRUE(Start());
-        GoTo(Tab::Reports);
+        GoTo(tab);
     }
 
     QStringList Print()
@@ -153,6 +155,62 @@ TEST_F(Reports, AMissingReportFileIsLoggedByName)
     Menu(kPreview);
     EXPECT_THAT(TakeLog(), Shows("Gone.rpt"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+class InvoicePrinting : public Reports {
+protected:
+    void AddInvoice()
+    {
+        Sql("INSERT INTO tblInvoice (InvoiceID, ClientName, Terms) VALUES (7, 'Acme', 'Prepaid')");
+        Sql("INSERT INTO tblInvoiceItems VALUES (7, 1, 2, 'Retainer', 400)");
+    }
+
+    void AcceptsTheRun()
+    {
+        user.WorksIn("frmExclude", [] { Click("cmdExclude(0)"); });
+    }
+};
+
+TEST_F(InvoicePrinting, NoInvoicePrintsNothingAndOneWithoutAClientSaysSo)
+{
+    Open(Tab::Invoices);
+    EXPECT_THAT(Print(), ElementsAre());
+    Click("New");
+    user.Reads(kNoRecords);
+    EXPECT_THAT(Print(), ElementsAre());
+}
+
+TEST_F(InvoicePrinting, PendingEditsArePrintedOnlyWithThePassword)
+{
+    AddInvoice();
+    Protect(*this, {"EditBilling"});
+    Open(Tab::Invoices);
+    Fill("txtInvoicePO", "PO-1");
+    RefusesPassword(user);
+    EXPECT_THAT(Print(),
+                ElementsAre(AllOf(Not(Shows("PO-1")), Shows("Total $800.00\nAccount Balance $0.00"))));
+    Fill("txtInvoicePO", "PO-2");
+    GivesPassword(user);
+    EXPECT_THAT(Print(), ElementsAre(Shows("PO-2")));
+    EXPECT_EQ(Rows("SELECT PONumber FROM tblInvoice"), QStringList{"PO-2"});
+}
+
+TEST_F(InvoicePrinting, AnAutomaticRunPreviewsJustItsOwnInvoices)
+{
+    AddInvoice();
+    AddTime("2026-12-09 09:00", "2026-12-09 10:00");
+    Open(Tab::Invoices);
+    AcceptsTheRun();
+    Menu("mnuRecordAutoInvoice");
+    EXPECT_EQ(Previews().size(), 1);
+    EXPECT_EQ(Database::Open(WorkDatabasePath()).Select("SELECT ItemDesc FROM ztblInvoice ORDER BY ItemDesc"),
+              (std::vector<Values>{{"Audit"}, {"Design"}}));
+    EXPECT_THAT(Print(), ElementsAre(Shows("Retainer")));
+
+    AcceptsTheRun();
+    user.Reads(kNoRecords);
+    Menu("mnuRecordAutoInvoice");
+    EXPECT_EQ(Previews().size(), 1);
 }
 
 } // namespace
