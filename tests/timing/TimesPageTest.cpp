@@ -1,6 +1,7 @@
 #include "timing/TimesPage.h"
 
 #include "platform/db/Structure.h"
+#include "support/window/Passwords.h"
 #include "timing/RecordedTimesTab.h"
 #include "ui/main/frmMain.h"
 
@@ -199,6 +200,23 @@ TEST_F(Times, DeletesTheSelectedRowsOrElseTheCurrentOne)
     Menu("mnuRecordMove(2)");
     Delete(kDeleteOne);
     EXPECT_EQ(Listed(), "1 6");
+}
+
+TEST_F(Times, ProtectedTimesAreNeitherEditedNorDeletedWithoutThePassword)
+{
+    AddDailyTimes(2, 60);
+    Protect(*this, {"EditTimes"});
+    Open();
+    RefusesPassword(user);
+    DoubleClickCell("tgrdTimes", 0, kEmployee);
+    RefusesPassword(user);
+    Menu("mnuRecordUpdate(1)");
+
+    GivesPassword(user);
+    Delete(kDeleteOne);
+    user.WorksIn("frmEdit", [] { Press(Qt::Key_Escape); });
+    Menu("mnuEditTime");
+    EXPECT_EQ(Listed(), "2");
 }
 
 TEST_F(Times, DeletingSeveralIsAllOrNothing)
