@@ -29,6 +29,18 @@ void AlarmsPage::FollowEmployee(qint64 id, const QString& name, bool restoring)
     txtAlarmEmployee_Change();
 }
 
+void AlarmsPage::ForgetEmployee(qint64 id)
+{
+    if (id != mEmployee)
+        return;
+    mEmployee.reset();
+    SwitchOff();
+    SetPending(false);
+    txtAlarmEmployee->clear();
+    lstAlarms->Clear();
+    ClearAlarmTab();
+}
+
 void AlarmsPage::txtAlarmEmployee_Change()
 {
     SetRecordSource(*dtaAlarms, "SELECT * FROM tblAlarm" + OfEmployee());

@@ -28,6 +28,8 @@ public:
     // Switches the monitor off, unless a timing is being restored. Another employee's alarms are then
     // loaded, and watched if the options say so.
     void FollowEmployee(qint64 id, const QString& name, bool restoring);
+    // A deleted employee must get no more alarms.
+    void ForgetEmployee(qint64 id);
     // Reads the rows again. The selected alarm stays selected, and its unsaved edits stay in the editor.
     void RequeryAlarms();
     void ToggleAlarm();

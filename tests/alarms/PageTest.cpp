@@ -238,5 +238,22 @@ TEST_F(AlarmsTab, AnotherEmployeeIsWatchedOnlyWhenTheOptionsSaySo)
     EXPECT_FALSE(gAlarmLoaded);
 }
 
+TEST_F(AlarmsTab, ADeletedEmployeeIsNoLongerWatched)
+{
+    AddAlarm("Tea", {16, 0});
+    StartAsAnn();
+    Click("sscmdAlarmSet");
+    GoTo(Tab::Employees);
+    while (Text("txtEmployee(0)") != "Adams")
+        Click("Next");
+    user.Answers(QString("If you delete this record, all associated Billed Times will be removed.\r") + kDeleteQuestion,
+                 Answer::Yes);
+    Click("Delete");
+    EXPECT_FALSE(gAlarmLoaded);
+    GoTo(Tab::Alarms);
+    EXPECT_EQ(Text("txtAlarmEmployee"), "");
+    EXPECT_EQ(EnabledCommands(), "New");
+}
+
 } // namespace
 } // namespace tarn

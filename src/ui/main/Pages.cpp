@@ -158,6 +158,7 @@ void Pages::ConnectReports()
 void Pages::ConnectAlarms()
 {
     Handle(Command::ToggleAlarm, [this] { alarms->ToggleAlarm(); });
+    QObject::connect(employees, &EmployeesPage::EmployeeDeleted, alarms, &AlarmsPage::ForgetEmployee);
     alarms->ServeStatusPanel(mWindow.Status().pnlAlarmState);
     QObject::connect(&mWindow.Tabs(), &TabControl::HeaderPressed, alarms, [this](Tab pressed) {
         if (mWindow.CurrentTab() == Tab::Alarms && pressed != Tab::Alarms)
