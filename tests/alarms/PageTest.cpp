@@ -246,7 +246,8 @@ TEST_F(AlarmsTab, ADeletedEmployeeIsNoLongerWatched)
     GoTo(Tab::Employees);
     while (Text("txtEmployee(0)") != "Adams")
         Click("Next");
-    user.Answers(QString("If you delete this record, all associated Billed Times will be removed.\r") + kDeleteQuestion,
+    user.Answers(QString("If you delete this record, all associated Billed Times will be removed.\r") +
+                     kDeleteQuestion,
                  Answer::Yes);
     Click("Delete");
     EXPECT_FALSE(gAlarmLoaded);

@@ -51,12 +51,18 @@ void ScriptedUser::Picks(const QString& file)
     mSteps.push_back({Kind::File, "a file dialog", file});
 }
 
+QString ScriptedUser::ErrorNotice()
+{
+    return "An error has occurred.  A error log has been generated in the file '" + ErrorLogPath() +
+           "'.\r\rYou may submit this error log to the author via email or the active link in the About "
+           "Box.\r"
+           "Once on our home page, find the Bug Report form via the Sitemap.\r"
+           "Please include a description of events immediately prior to the error.";
+}
+
 void ScriptedUser::ReadsErrorNotice()
 {
-    Reads("An error has occurred.  A error log has been generated in the file '" + ErrorLogPath() +
-          "'.\r\rYou may submit this error log to the author via email or the active link in the About Box.\r"
-          "Once on our home page, find the Bug Report form via the Sitemap.\r"
-          "Please include a description of events immediately prior to the error.");
+    Reads(ErrorNotice());
     Answers("Do you wish to view the log now?", Answer::No);
     Answers("Do you wish to email a bug report now?", Answer::No);
 }

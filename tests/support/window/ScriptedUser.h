@@ -23,6 +23,7 @@ public:
     void Picks(const QString& file);
     // The notice of a logged error, with No to its two questions. The test then takes the log.
     void ReadsErrorNotice();
+    static QString ErrorNotice();
     // The steps run once the modal dialog of that name is up, and must close it. What comes up inside them is
     // announced inside them.
     void WorksIn(const QString& dialog, std::function<void()> steps);
