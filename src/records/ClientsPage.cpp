@@ -45,9 +45,9 @@ void ClientsPage::AddContactFrame()
 void ClientsPage::AddAssignmentsFrame()
 {
     FieldGrid& fields = StartFrame("Assignments");
-    fields.Add("Terms", dcboClientTerms, 4);
+    fields.Add("Terms", dcboClientTerms, 5);
     fields.setAlignment(dcboClientTerms, Qt::AlignTop);
-    fields.Add("Projects", mProjects, 8);
+    fields.Add("Projects", mProjects, 7);
     fields.StretchLastRow();
 
     mData.Bind(dcboClientTerms, "TermsID");

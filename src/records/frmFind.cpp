@@ -39,8 +39,9 @@ void FindOnPage(Page& page, DataGrid& grid)
     if (page.FieldOf(gActiveControl).isEmpty())
         gActiveControl = page.FirstField();
     frmFind dialog(*page.Data(), page.FieldOf(gActiveControl), grid);
-    if (gActiveControl->objectName().startsWith("dcbo"))
-        dialog.OfferInvoiceValues(qobject_cast<BoundCombo*>(gActiveControl)->BoundText());
+    const auto* combo = qobject_cast<BoundCombo*>(gActiveControl);
+    if (combo && combo->objectName().startsWith("dcbo"))
+        dialog.OfferInvoiceValues(combo->BoundText());
     dialog.ShowModal();
 }
 
