@@ -41,7 +41,7 @@ void EmployeesPage::AddHireFrame()
 
     FieldGrid& fields = StartFrame("Hire Info");
     fields.Add("Hire Date", MakeDateBox(6, "HireDate"), 6);
-    fields.NextRow();
+    fields.Add({}, new QWidget, 6); // keeps the boxes as wide as those of the frame above
     fields.Add("Soc. Sec. #", socialSecurity, 6);
     fields.NextRow();
     fields.Add("Birthdate", MakeDateBox(8, "Birthdate"), 6);
