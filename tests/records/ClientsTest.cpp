@@ -187,5 +187,24 @@ TEST_F(Clients, CutCopyAndPasteWorkOnTheActiveBox)
     EXPECT_EQ(QApplication::clipboard()->text(), "ElmAcme");
 }
 
+TEST_F(Clients, WithoutThePasswordNothingIsChanged)
+{
+    const auto refusePassword = [this] { user.WorksIn("frmPassword", [] { Press(Qt::Key_Escape); }); };
+    AddInvoice("Acme");
+    Open(Tab::Clients);
+    gEditClients = true;
+    Fill("txtClient(0)", "Apex");
+    for (const QString& command : {kNew, kDelete, kSave}) {
+        refusePassword();
+        Menu(command);
+    }
+    user.Answers(kSaveQuestion, Answer::Yes);
+    refusePassword();
+    Menu(kNext);
+
+    EXPECT_EQ(Stored("SELECT ClientName FROM tblClient"), "Default Client; Acme; Bolt");
+    EXPECT_EQ(Stored(kInvoiced), "Acme");
+}
+
 } // namespace
 } // namespace tarn

@@ -111,5 +111,27 @@ TEST_F(Finding, ADateBoxSearchesItsFieldByDay)
     });
 }
 
+TEST_F(Finding, OnInvoicesTheClientIsChosenAmongThoseInvoicedAndTheNumberIsWhole)
+{
+    for (const char* client : {"Bolt", "Acme", "Bolt"})
+        AddInvoice(client);
+    Open(Tab::Invoices);
+    InFind("InvoiceID", [this] {
+        user.Reads("Enter numbers only");
+        Type("3.\n");
+        EXPECT_EQ(Text("RecordCount"), "Record: 3 of 3");
+    });
+
+    Focus("dcboInvoiceClients");
+    InFind("ClientName", [] {
+        EXPECT_EQ(Focused(), "cboFind");
+        EXPECT_EQ(Items("cboFind"), (QStringList{"Acme", "Bolt"}));
+        EXPECT_EQ(Text("cboFind"), "Bolt");
+        Choose("cboFind", "Acme");
+        Click("cmdFind(0)");
+        EXPECT_EQ(Text("RecordCount"), "Record: 2 of 3");
+    });
+}
+
 } // namespace
 } // namespace tarn
