@@ -30,7 +30,7 @@ protected:
     void ChooseEmployee(const QString& name)
     {
         GoTo(Tab::Timer);
-        Window().AllPages().alarms->FollowEmployee(name == "Adams, Ann" ? kAnn : kBob, name, false);
+        Choose("cboTimerEmployees", name);
         GoTo(Tab::Alarms);
     }
 

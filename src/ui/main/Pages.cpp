@@ -6,7 +6,11 @@
 
 // clang-format off
 // timing
+#include "core/Globals.h"
+#include "timing/TimerPage.h"
 #include "timing/TimesPage.h"
+#include "ui/main/frmEmpLst.h"
+#include <QMenu>
 
 // records
 #include "records/ClientProjects.h"
@@ -42,7 +46,7 @@ namespace tarn {
 
 // clang-format off
 Pages::Pages(frmMain& window)
-    : timer(new Page(window)),
+    : timer(new TimerPage(window)),
 
       alarms(new AlarmsPage(window)),
 
@@ -86,6 +90,7 @@ void Pages::When(Sender* sender, Signal signal, std::function<void()> reaction)
 void Pages::Connect()
 {
     ConnectTiming();
+    ConnectTimerLists();
     ConnectRecordedTimes();
     ConnectRecords();
     ConnectBilling();
@@ -95,7 +100,38 @@ void Pages::Connect()
     ConnectMaintenance();
 }
 
-void Pages::ConnectTiming() {}
+void Pages::ConnectTiming()
+{
+    Handle(Command::EmployeeIDs, [this] { frmEmpLst(timer->Employees()).ShowModal(); });
+    Handle(Command::StartStopTimer, [this] { timer->sscmdTimer_Click(); });
+    When(&mWindow.Commands().MenuPopup(Popup::Tray), &QMenu::aboutToShow,
+         [this] { mWindow.Enable(Command::StartStopTimer, timer->CanStartOrStop()); });
+    When(timer, &TimerPage::TimingStarted, [this] {
+        if (gInTray && !gMultiInstance)
+            mWindow.mnuToolsInTray_Click();
+    });
+    When(timer, &TimerPage::TimeSaved, [this] { times->Requery(); });
+    QObject::connect(timer, &TimerPage::EmployeeChosen, alarms,
+                     [this](qint64 id, const QString& name, bool restoring) {
+                         Trap("frmMain", [&] { alarms->FollowEmployee(id, name, restoring); });
+                     });
+}
+
+void Pages::ConnectTimerLists()
+{
+    When(times, &TimesPage::TasksChanged, [this] { timer->RefillTasks(); });
+    When(clients, &ClientsPage::ClientsChanged, [this] { timer->RefillClients(); });
+    When(clients, &ClientsPage::ProjectsChanged, [this] { timer->RefillProjects(); });
+    When(employees, &EmployeesPage::EmployeesChanged, [this] { timer->RefillEmployees(); });
+    QObject::connect(clients, &ClientsPage::ClientDeleted, timer, &TimerPage::RemoveClient);
+    QObject::connect(employees, &EmployeesPage::EmployeeDeleted, timer, &TimerPage::RemoveEmployee);
+
+    clients->TimedKey = [this] { return timer->ChosenClient(); };
+    employees->TimedKey = [this] { return timer->ChosenEmployee(); };
+    clients->Projects().IsOnTimer = [this](qint64 client, qint64 project) {
+        return timer->ChosenClient() == client && timer->ChosenProject() == project;
+    };
+}
 
 void Pages::ConnectRecordedTimes()
 {

@@ -5,6 +5,7 @@
 
 namespace tarn {
 
+class TimerPage;
 class TimesPage;
 class ClientsPage;
 class EmployeesPage;
@@ -18,7 +19,7 @@ class Pages {
 public:
     explicit Pages(frmMain& window);
 
-    Page* const timer;
+    TimerPage* const timer;
     AlarmsPage* const alarms;
     TimesPage* const times;
     ClientsPage* const clients;
@@ -35,6 +36,7 @@ public:
 
 private:
     void ConnectTiming();
+    void ConnectTimerLists();
     void ConnectRecordedTimes();
     void ConnectRecords();
     void ConnectBilling();

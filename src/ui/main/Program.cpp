@@ -5,9 +5,12 @@
 #include "core/libTarnwick.h"
 #include "maintenance/frmRepair.h"
 #include "platform/controls/Icons.h"
+#include "platform/controls/KeyedList.h"
 #include "platform/controls/Modal.h"
 #include "platform/controls/Prompts.h"
 #include "platform/desktop/SingleInstance.h"
+#include "timing/TimerPage.h"
+#include "ui/main/Pages.h"
 #include "ui/main/frmAbout.h"
 #include "ui/main/frmMain.h"
 #include "ui/shared/ErrorReport.h"
@@ -24,6 +27,31 @@ void WarnOfNetworkPath()
         Tell(Sign::Warning, "Tarnwick 2000 was designed for a local installation.\r"
                             "As this instance of Tarnwick 2000 is running from a network path, all reporting "
                             "functionality will be disabled.");
+}
+
+void OfferResumption(frmMain& window)
+{
+    // Without the database there is nothing to choose from, and the offer keeps until the next start.
+    if (!window.Tabs().isEnabled())
+        return;
+    gTiming = Ask(Sign::Question, "Timing was in progress when Tarnwick last ended.  "
+                                  "Do you wish to continue the timing of the task?") &&
+              Trap(kLibrarySource, [&] { window.AllPages().timer->RestoreTimerState(); });
+    if (!gTiming)
+        timer_state::MarkStopped();
+    else if (gInTray)
+        window.mnuToolsInTray_Click();
+}
+
+// "/E12" chooses the employee 12.
+void ApplyEmployeeOption(const QString& commandLine, KeyedList& employees)
+{
+    const qsizetype option = commandLine.indexOf("/E", 0, Qt::CaseInsensitive);
+    if (option < 0)
+        return;
+    const QString id = commandLine.sliced(option + 2).section(u' ', 0, 0);
+    if (id == QString::number(id.toLongLong()))
+        employees.SelectKey(id.toLongLong());
 }
 
 } // namespace
@@ -59,8 +87,13 @@ bool Program::Main(const QStringList& arguments)
         if (!LoadWindow(splash.get()))
             return;
 
-        if (!gMultiInstance)
+        if (!gMultiInstance) {
+            if (timer_state::WasTiming())
+                OfferResumption(*mWindow);
+            else
+                ApplyEmployeeOption(commandLine, mWindow->AllPages().timer->Employees());
             WarnOfNetworkPath();
+        }
         running = true;
     });
     if (!running)

@@ -7,6 +7,7 @@
 #include "platform/controls/Focus.h"
 #include "platform/controls/Modal.h"
 #include "platform/controls/Prompts.h"
+#include "timing/TimerPage.h"
 #include "ui/main/CommandBars.h"
 #include "ui/main/Pages.h"
 #include "ui/main/frmAbout.h"
@@ -136,7 +137,14 @@ bool frmMain::Form_QueryUnload()
 {
     if (!gTiming)
         return true;
-    return Ask(Sign::Critical, "Timing is currently in progress.  Do you really want to quit?", Answer::No);
+    if (!Ask(Sign::Critical, "Timing is currently in progress.  Do you really want to quit?", Answer::No))
+        return false;
+    if (!gMultiInstance) {
+        mPages->timer->SaveTimerState();
+        Tell(Sign::Information,
+             "You will have the option to continue timing of the current task when Tarnwick next starts.");
+    }
+    return true;
 }
 
 void frmMain::Form_Unload()

@@ -1,0 +1,148 @@
+// How the Timer tab starts, keeps and stops a timing, and records a time.
+#include "core/Globals.h"
+#include "platform/controls/KeyedList.h"
+#include "platform/controls/Prompts.h"
+#include "platform/desktop/Clock.h"
+#include "timing/Choices.h"
+#include "timing/TaskFrame.h"
+#include "timing/TimedFrame.h"
+#include "timing/TimerPage.h"
+
+#include <QCheckBox>
+
+namespace tarn {
+
+bool TimerPage::CanStartOrStop() const
+{
+    return mTimed->RunningSince() || mTask->IsComplete();
+}
+
+void TimerPage::sscmdTimer_Click()
+{
+    // The tray menu can be reached while a question of the stop is still open.
+    if (mStopping || !CanStartOrStop())
+        return;
+    if (const auto start = mTimed->RunningSince())
+        StopTiming(*start);
+    else
+        StartTiming();
+}
+
+void TimerPage::StartTiming()
+{
+    const DateTime now = Now();
+    gTiming = true;
+    mTimed->ShowRunning(now.AddSeconds(-now.Time().second()));
+    SaveTimerState();
+    emit TimingStarted();
+}
+
+void TimerPage::StopTiming(DateTime start)
+{
+    const QScopedValueRollback stopping(mStopping, true);
+    // A clock that was put back must not give negative hours.
+    const DateTime end = std::max(Now(), start);
+    if (MinutesBetween(start, end) == 0 &&
+        !Ask(Sign::Question, "Do you really wish to record a task with 0.00 hours?"))
+        return;
+    // After a failure the timing goes on, so that the user can put things right and stop again.
+    if (Record(start, end, TakenStart::Refuse) == Outcome::Failed)
+        return;
+
+    if (KeepsState()) {
+        timer_state::MarkStopped();
+        timer_state::WriteComments({});
+    }
+    gTiming = false;
+    mTimed->ShowEntry(start, end);
+    EnableTimerButtons();
+}
+
+void TimerPage::SaveManualEntry(DateTime start, DateTime end, TakenStart taken)
+{
+    if (SaveTimes(start, end, taken))
+        Tell(Sign::Information, "Task recorded.");
+}
+
+bool TimerPage::SaveTimes(DateTime start, DateTime end, TakenStart taken)
+{
+    return Record(start, end, taken) == Outcome::Recorded;
+}
+
+TimerPage::Outcome TimerPage::Record(DateTime start, DateTime end, TakenStart taken)
+{
+    bool inserted = false;
+    if (!Trap(FormName(), [&] { inserted = Insert(start, end, taken); })) {
+        Tell(Sign::Warning, "Record not saved");
+        return Outcome::Failed;
+    }
+    if (!inserted) {
+        Tell(Sign::Warning, "A record already exists for the selected employee at the defined start time.\r"
+                            "Task not recorded.");
+        return Outcome::Duplicate;
+    }
+    mShell.mTimerComments.clear();
+    emit TimeSaved();
+    return Outcome::Recorded;
+}
+
+bool TimerPage::Insert(DateTime start, DateTime end, TakenStart taken)
+{
+    for (const Choice choice : kChoices) {
+        if (const Chosen chosen = mTask->ChosenIn(choice); !chosen.key && chosen.text.isEmpty())
+            throw Error(Error::NoSelection, QString("No %1 is chosen.").arg(NameOf(choice).toLower()));
+    }
+    // InsertTime has the last word. This only keeps a refused entry from creating its typed task.
+    if (taken == TakenStart::Refuse && IsStartTaken(*ChosenEmployee(), start))
+        return false;
+    return InsertTime({.start = start,
+                       .end = end,
+                       .employee = *ChosenEmployee(),
+                       .client = *ChosenClient(),
+                       .project = *ChosenProject(),
+                       .task = GetTaskID(*mTask->cboTimerTasks),
+                       .billable = mTask->chkBillable->isChecked(),
+                       .comments = mShell.mTimerComments},
+                      taken);
+}
+
+bool TimerPage::KeepsState() const
+{
+    return mTimed->RunningSince() && !gMultiInstance && !gRestoringTimer;
+}
+
+void TimerPage::SaveTimerState()
+{
+    if (!KeepsState())
+        return;
+    timer_state::Create();
+    for (const Choice choice : kChoices)
+        timer_state::WriteChoice(choice, mTask->ChosenIn(choice));
+    timer_state::WriteComments(mShell.mTimerComments);
+    timer_state::WriteBillable(mTask->chkBillable->isChecked());
+    timer_state::WriteStart(*mTimed->RunningSince());
+    timer_state::MarkTiming();
+}
+
+void TimerPage::RestoreTimerState()
+{
+    const DateTime start = timer_state::ReadStart();
+    QStringList missing;
+    {
+        const QScopedValueRollback restoring(gRestoringTimer, true);
+        for (const Choice choice : kChoices) {
+            if (const Chosen stored = timer_state::ReadChoice(choice); !mTask->Restore(choice, stored))
+                missing += QString("%1 '%2'").arg(NameOf(choice).toLower(), stored.text);
+        }
+        mShell.mTimerComments = timer_state::ReadComments();
+        mTask->chkBillable->setChecked(timer_state::ReadBillable());
+        mTimed->ShowRunning(start);
+    }
+    EnableTimerButtons();
+    if (!missing.isEmpty())
+        LogError(Error::InvalidValue,
+                 "The timing goes on without what can no longer be found: " + missing.join(", ") + u'.',
+                 kLibrarySource);
+}
+
+} // namespace tarn
