@@ -25,16 +25,6 @@ constexpr auto kAreas = std::to_array<Area>({{"Recorded Times", Tab::RecordedTim
                                              {"Employees", Tab::Employees, Tab::Employees},
                                              {"Billing", Tab::Invoices, Tab::Payments}});
 
-QLabel* MakeHeading()
-{
-    auto* heading = Make<QLabel>("Label1", "Password Protect...");
-    QFont font;
-    font.setBold(true);
-    font.setItalic(true);
-    heading->setFont(font);
-    return heading;
-}
-
 } // namespace
 
 frmSecurity::frmSecurity(Tab shown)
@@ -43,7 +33,9 @@ frmSecurity::frmSecurity(Tab shown)
     SetWidthInCharacters(66);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);
-    layout->addWidget(MakeHeading());
+    auto* heading = Make<QLabel>("Label1", "Password Protect...");
+    SetBoldItalic(heading);
+    layout->addWidget(heading);
     layout->addLayout(MakeFrames(shown));
     QBoxLayout* buttons = MakeButtons("cmdSecurity", Handler(&frmSecurity::cmdSecurity_Click));
     buttons->insertWidget(0, cmdChange);

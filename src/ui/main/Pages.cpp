@@ -35,6 +35,7 @@
 #include <QLabel>
 
 // admin
+#include "admin/frmOptions.h"
 #include "admin/frmSecurity.h"
 
 // maintenance
@@ -208,7 +209,17 @@ void Pages::ConnectAlarms()
 
 void Pages::ConnectAdmin()
 {
-    Handle(Command::Security, [this] { frmSecurity(mWindow.CurrentTab()).ShowModal(); });
+    Handle(Command::Security, [this] {
+        frmSecurity(mWindow.CurrentTab()).ShowModal();
+        invoices->SecurityChanged();
+    });
+    Handle(Command::Options, [this] {
+        frmOptions options;
+        When(&options, &frmOptions::Applied, [this] { mWindow.ApplySettings(); });
+        options.ShowModal();
+        if (const auto folder = options.NewDataFolder())
+            emit mWindow.RestartRequested(*folder);
+    });
 }
 
 void Pages::ConnectMaintenance()

@@ -8,6 +8,7 @@
 #include "platform/controls/KeyedList.h"
 #include "platform/controls/Modal.h"
 #include "platform/controls/Prompts.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/desktop/SingleInstance.h"
 #include "timing/TimerPage.h"
 #include "ui/main/Pages.h"
@@ -130,6 +131,10 @@ bool Program::LoadWindow(frmAbout* splash)
         return false;
     }
     connect(mWindow.get(), &frmMain::Closed, this, &Program::Ended);
+    connect(
+        mWindow.get(), &frmMain::RestartRequested, this,
+        [this](const QString& folder) { Trap("frmOptions", [&] { Restart(folder); }); },
+        Qt::QueuedConnection);
     // Queued, because the repair destroys the window whose handler asks for it.
     connect(
         mWindow.get(), &frmMain::RepairRequested, this, [this] { Trap("frmRepair", [this] { Repair(); }); },
@@ -162,6 +167,25 @@ void Program::Repair()
     frmRepair window;
     window.show();
     window.Form_Activate(unloadMain, showMain);
+}
+
+void Program::Restart(const QString& dataFolder)
+{
+    if (!mWindow->FinishEdits()) {
+        Tell(Sign::Warning, "The data location has not been changed.");
+        return;
+    }
+    SetDataDir(dataFolder);
+    mWindow->Form_Unload();
+    mWindow.reset();
+    Tell(Sign::Information,
+         "The data location has been changed.\r\rTarnwick will now restart for the changes to take effect.");
+
+    // Or else the new process would find this one running.
+    mInstance.reset();
+    if (!TheDesktop().StartAgain(gAppPath))
+        Tell(Sign::Critical, "Tarnwick could not be restarted.  Please start it again yourself.");
+    emit Ended();
 }
 
 } // namespace tarn

@@ -30,6 +30,7 @@ signals:
 private:
     bool ClaimInstance(const QString& commandLine);
     bool LoadWindow(frmAbout* splash);
+    void Restart(const QString& dataFolder);
     void Repair();
 
     std::unique_ptr<SingleInstance> mInstance;

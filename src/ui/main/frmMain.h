@@ -61,6 +61,7 @@ public:
 signals:
     // The user or the desktop has closed the window, and it has unloaded.
     void Closed();
+    void RestartRequested(const QString& dataFolder);
     void RepairRequested();
 
 private:

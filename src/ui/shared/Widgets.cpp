@@ -73,6 +73,14 @@ void SetBold(QWidget* control)
     control->setFont(font);
 }
 
+void SetBoldItalic(QWidget* control)
+{
+    QFont font = control->font();
+    font.setItalic(true);
+    control->setFont(font);
+    SetBold(control);
+}
+
 void SetRed(QLabel* label)
 {
     QPalette palette;

@@ -30,6 +30,7 @@ QPushButton* MakePictureButton(const QString& name, const QString& icon, const Q
                                int iconSize = 20);
 QGroupBox* MakeFrame(const QString& name, const QString& caption);
 void SetBold(QWidget* control);
+void SetBoldItalic(QWidget* control);
 // Dark red, or a lighter red on a dark palette.
 void SetRed(QLabel* label);
 // As wide as its longest text needs, and no wider.
