@@ -43,6 +43,12 @@ qint64 GetNewInvoiceItemNumber(const Database& database, qint64 invoiceID)
     return GetNextID(database, "tblInvoiceItems", "ItemID", QString("InvoiceID = %1").arg(invoiceID));
 }
 
+// Throws for amounts too large to add up, which would stop every list and report that shows them.
+void RequireTotal(const std::vector<InvoiceLine>& lines)
+{
+    TotalOf(lines);
+}
+
 } // namespace
 
 std::optional<Currency> InvoiceLine::Amount() const
@@ -61,6 +67,7 @@ InvoiceTotal TotalOf(const std::vector<InvoiceLine>& lines)
 
 qint64 CreateInvoice(Database& database, const NewInvoice& invoice)
 {
+    RequireTotal(invoice.lines);
     Transaction transaction(database);
     database.RaiseAutoNumber("tblInvoice", database.Lookup("SELECT InvStart FROM tblVersion").ToInt());
     database.ExecuteStrict(
@@ -94,8 +101,7 @@ void StoreInvoiceLine(Database& database, qint64 invoiceID, const InvoiceLine& l
         UpdateLine(database, invoiceID, line);
     else
         InsertLine(database, invoiceID, GetNewInvoiceItemNumber(database, invoiceID), line);
-    // Throws for an amount too large to add up, which would stop every list and report that shows it.
-    TotalOf(ReadInvoiceLines(database, invoiceID));
+    RequireTotal(ReadInvoiceLines(database, invoiceID));
     transaction.Commit();
 }
 

@@ -80,6 +80,7 @@ void InvoicesPage::EnableInvoices()
     const bool any = mData.RecordCount() > 0;
     for (QGroupBox* frame : frameInvoice)
         frame->setEnabled(any);
+    lblInvoiceItems->setEnabled(any);
     tgrdInvoiceItems->setEnabled(any);
 }
 

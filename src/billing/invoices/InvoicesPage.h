@@ -86,6 +86,7 @@ private:
     BoundCombo* dcboInvoiceClients = nullptr;
     BoundCombo* dcboInvoiceTerms = nullptr;
     QLineEdit* txtInvoicePO = nullptr;
+    QLabel* lblInvoiceItems = nullptr;
     ItemGrid* tgrdInvoiceItems = nullptr;
     QCheckBox* chkInvoiceNotes = nullptr;
     QLineEdit* txtInvoiceNotes = nullptr;

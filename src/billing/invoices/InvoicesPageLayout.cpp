@@ -85,10 +85,10 @@ QGroupBox* InvoicesPage::MakeClientFrame()
 
 QLayout* InvoicesPage::MakeItemGrid()
 {
-    auto* caption = new QLabel("Invoice Items", this);
+    lblInvoiceItems = new QLabel("Invoice Items", this);
     tgrdInvoiceItems = Make<ItemGrid>("tgrdInvoiceItems", [this] { return MayEdit(); });
     tgrdInvoiceItems->setParent(this); // now, to take its place in the tab order
-    tgrdInvoiceItems->setAccessibleName(caption->text());
+    tgrdInvoiceItems->setAccessibleName(lblInvoiceItems->text());
     SetHint(tgrdInvoiceItems, [this] {
         return tgrdInvoiceItems->StoredLines().empty()
                    ? QString()
@@ -105,7 +105,7 @@ QLayout* InvoicesPage::MakeItemGrid()
 
     auto* layout = new QVBoxLayout;
     layout->setSpacing(3);
-    layout->addWidget(caption);
+    layout->addWidget(lblInvoiceItems);
     layout->addWidget(tgrdInvoiceItems);
     return layout;
 }

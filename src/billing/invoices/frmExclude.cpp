@@ -21,6 +21,7 @@ frmExclude::frmExclude() : Dialog("frmExclude", "Exclude..."), lstExclude(Make<L
     layout->addWidget(lstExclude);
     layout->addLayout(ButtonRow({ok, cancel}));
     ok->setDefault(true);
+    ok->setFocus(); // in the list, the focus would make the first client look selected
 
     connect(ok, &QPushButton::clicked, this, Handler(&frmExclude::cmdExclude_Click));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,0 +1,177 @@
+#include "billing/InvoicesTab.h"
+#include "billing/invoices/InvoiceRun.h"
+#include "core/libTarnwick.h"
+
+#include <QApplication>
+
+namespace tarn {
+namespace {
+
+class Invoicing : public InvoicesTab {
+protected:
+    void InvoiceRows(std::initializer_list<int> rows)
+    {
+        GoTo(Tab::RecordedTimes);
+        Qt::KeyboardModifiers adding;
+        for (const int row : rows)
+            ClickCell("tgrdTimes", row, 1, std::exchange(adding, Qt::ControlModifier));
+        RightClick("tgrdTimes");
+        Menu("mnuGeneratePopup");
+    }
+
+    void InExclude(std::function<void()> steps)
+    {
+        GoTo(Tab::Invoices);
+        user.WorksIn("frmExclude", std::move(steps));
+        Menu("mnuRecordAutoInvoice");
+        for (QWidget* preview : QApplication::topLevelWidgets()) {
+            if (preview->inherits("tarn::PreviewWindow"))
+                preview->close();
+        }
+        Activate(Get(kGrid).window());
+    }
+
+    void RunForAll()
+    {
+        InExclude([] { Click("cmdExclude(0)"); });
+    }
+
+    // An hour on that day of December.
+    void AddHour(int day, int client, int project, bool billable = true)
+    {
+        const QByteArray date = QDate(2026, 12, day).toString(Qt::ISODate).toUtf8();
+        AddTime(date + " 09:00", date + " 10:00", 2, client, project, 1, billable);
+    }
+};
+
+TEST_F(Invoicing, SelectedTimesBecomeOneLineForEachProjectInTheOrderSelected)
+{
+    AddInvoices();
+    AddHour(3, 2, 1);
+    AddHour(4, 2, 2);
+    AddTime("2026-12-14 23:30", "2026-12-15 00:15");
+    AddHour(16, 2, 1);
+    Sql("UPDATE tblVersion SET InvStart = 50");
+    Open();
+    InvoiceRows({2, 1, 0});
+    EXPECT_EQ(Headers().mid(1), (QStringList{"2|Bolt|Null|Null|Null", "50|Acme|T2|12/3/26-12/15/26|PO-Design"}));
+    EXPECT_EQ(Lines().mid(2), (QStringList{"50|1|1.75|Design|75", "50|2|1|Build|50"}));
+    EXPECT_EQ(Text("txtInvoiceID") + Text("mskInvoiceTotal"), "50$181.25");
+}
+
+TEST_F(Invoicing, TheFirstRowThatCannotBeInvoicedDecidesTheMessage)
+{
+    AddHour(1, 2, 1);
+    AddHour(2, 2, 1, false);
+    AddHour(3, 3, 1);
+    Open();
+    user.Reads("No records are selected.");
+    InvoiceRows({});
+    user.Reads("One or more of the selected records is marked Not Billable.\r\n\r\n"
+               "Be sure all selected records are marked Billable and retry.");
+    InvoiceRows({0, 1, 2});
+    user.Reads("Records for more than one Client have been selected.\r\n\r\n"
+               "To generate more than one invoice, \ruse the Auto-Generate Invoices menu item\r"
+               "from the Records menu on the Invoices tab.");
+    InvoiceRows({0, 2, 1});
+    EXPECT_TRUE(IsShown("tgrdTimes"));
+    EXPECT_EQ(Headers(), QStringList());
+}
+
+TEST_F(Invoicing, ARunBillsEachClientOnceAndLeavesOutThoseExcluded)
+{
+    Sql("UPDATE tblClient SET ClientName = ? WHERE ClientID = 3", {"O'Bolt \"Ltd\""});
+    AddHour(7, 2, 1);
+    AddHour(8, 2, 2);
+    AddHour(9, 2, 2, false);
+    AddHour(13, 3, 1);
+    AddHour(14, 3, 1);
+    Open();
+    Click("New"); // blank, with the cycle's range
+    Sql("UPDATE tblVersion SET InvStart = 50");
+
+    InExclude([] { Click("cmdExclude(1)"); });
+    InExclude([] {
+        EXPECT_EQ(Items("lstExclude"), (QStringList{"Acme", "O'Bolt \"Ltd\""}));
+        ClickCell("lstExclude", 1, 0);
+        Click("cmdExclude(0)");
+    });
+    EXPECT_EQ(Lines(), (QStringList{"50|1|1|Build|50", "50|2|1|Design|75"}));
+    EXPECT_EQ(Text("RecordCount"), "Record: 1 of 2");
+
+    user.WorksIn("frmExclude", [] {
+        EXPECT_EQ(Items("lstExclude").size(), 1);
+        Database otherWorkstation = OpenDatabase();
+        EXPECT_EQ(InvoicePreviousCycle(otherWorkstation, {}), 50);
+        Click("cmdExclude(0)");
+    });
+    user.Reads("No records exist for the defined criteria");
+    Menu("mnuRecordAutoInvoice");
+    EXPECT_EQ(Headers().mid(1), (QStringList{"50|Acme|T2|" + kCycle + "|PO-Build",
+                                             "51|O'Bolt \"Ltd\"|T3|" + kCycle + "|Null"}));
+    EXPECT_EQ(Lines().mid(2), QStringList{"51|1|1|Audit|100"});
+    EXPECT_EQ(Rows("SELECT InvoiceDate, Notes FROM tblInvoice").last(), "2026-12-16 00:00:00|Auto-generated");
+}
+
+TEST_F(Invoicing, NamesakesKeepTheirOwnHoursAndRates)
+{
+    Sql("UPDATE tblClient SET ClientName = 'Acme' WHERE ClientID = 3");
+    Sql("UPDATE tblProject SET ProjectDescription = 'Work', PONumber = Null");
+    Sql("INSERT INTO tblProject VALUES (2, 3, 'Work', 75, Null)");
+    for (const int project : {1, 2, 3})
+        AddHour(6 + project, 2, project);
+    AddHour(10, 3, 1);
+    Open();
+    InvoiceRows({0, 1, 2});
+    InvoiceRows({3});
+    RunForAll();
+    EXPECT_EQ(Lines(), (QStringList{"1|1|2|Work|75", "1|2|1|Work|50", "2|1|1|Work|100", "3|1|1|Work|50",
+                                    "3|2|2|Work|75", "4|1|1|Work|100"}));
+    EXPECT_EQ(Rows("SELECT Terms FROM tblInvoice"), (QStringList{"T2", "T3", "T2", "T3"}));
+}
+
+TEST_F(Invoicing, AFailurePartWayLeavesNoInvoice)
+{
+    AddHour(7, 2, 1);
+    AddHour(8, 3, 1);
+    // An amount that is too large to add up refuses the second client's invoice.
+    AddTime("2026-12-09 09:00", "2036-12-09 09:00", 2, 3, 1);
+    Sql("UPDATE tblProject SET HourlyRate = 100000000000 WHERE ClientID = 3");
+    Open();
+    user.ReadsErrorNotice();
+    InvoiceRows({1, 2});
+    InExclude([this] {
+        user.ReadsErrorNotice();
+        Click("cmdExclude(0)");
+        Click("cmdExclude(1)");
+    });
+    EXPECT_TRUE(TakeLog().contains("frmExclude"));
+    EXPECT_EQ(Headers() + Lines(), QStringList());
+}
+
+TEST_F(Invoicing, AllWaysOfInvoicingGiveTheSameHours)
+{
+    for (const char* end : {"09:15", "09:20", "09:30", "09:45", "09:50", "10:30", "11:30"})
+        AddTime("2026-12-08 09:00", QByteArray("2026-12-08 ") + end);
+    const std::pair<Rounding, QString> cases[] = {{Rounding::Minute, "6.66"},
+                                                  {Rounding::QuarterHour, "6.5"},
+                                                  {Rounding::HalfHour, "7"},
+                                                  {Rounding::Hour, "6"}};
+    for (const auto& [region, range] : {std::pair("en_US", "12/8/26-12/8/26"), {"de_DE", "12.8.26-12.8.26"}}) {
+        UseRegion(region);
+        for (const auto& [rounding, hours] : cases) {
+            Sql("DELETE FROM tblInvoice");
+            Open();
+            gRounding = rounding;
+            RunForAll();
+            InvoiceRows({0, 1, 2, 3, 4, 5, 6});
+            ClickCell(kGrid, 1, 1);
+            Type("d\t\t");
+            EXPECT_EQ(Rows("SELECT ItemQty, ItemRate FROM tblInvoiceItems"), QStringList(3, hours + "|75"));
+            EXPECT_EQ(Text("txtInvoiceRange"), range);
+        }
+    }
+}
+
+} // namespace
+} // namespace tarn

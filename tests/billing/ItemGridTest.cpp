@@ -1,0 +1,143 @@
+#include "billing/InvoicesTab.h"
+
+#include <QApplication>
+#include <QMenu>
+
+namespace tarn {
+namespace {
+
+class ItemLines : public InvoicesTab {
+protected:
+    ItemLines()
+    {
+        AddInvoices();
+        Sql("INSERT INTO tblProject VALUES (2, 3, 'Development', 90, Null)");
+        AddTime("2026-12-07 09:00", "2026-12-07 09:20");
+        AddTime("2026-12-13 23:30", "2026-12-14 00:20");
+        AddTime("2026-12-08 09:00", "2026-12-08 12:00", 2, 2, 1, 1, false);
+        AddTime("2026-12-14 09:00", "2026-12-14 12:00");
+        AddTime("2026-12-09 09:00", "2026-12-09 12:00", 2, 3, 1);
+    }
+
+    QStringList NewLines() { return Lines().mid(2); }
+};
+
+TEST_F(ItemLines, ADescriptionFillsWhatIsStillEmptyAndTabAndEnterLeadToTheNextLine)
+{
+    Sql("UPDATE tblInvoice SET PONumber = Null");
+    Open();
+    ClickCell(kGrid, 2, 0);
+    Type("\td\t\t");
+    Type("3\nbuild\n\n");
+    Type("\tdev\t\t");
+    Type("\tDesigns & more\t\t");
+    Type("1.5\t\t-20\t");
+    EXPECT_EQ(NewLines(), (QStringList{"1|6|1.16|Design|75", "1|7|3|Build|50", "1|8|0|Development|90",
+                                       "1|9|1|Designs & more|0", "1|10|1.5|Null|-20"}));
+    EXPECT_EQ(Text("mskInvoiceTotal"), "$307.00");
+
+    Type("\t\t\t");
+    EXPECT_EQ(Focused(), "sscmdInvoiceNotes");
+    Click("Next");
+    EXPECT_EQ(Headers().first(), "1|Acme|T1|Null|PO-Design");
+}
+
+TEST_F(ItemLines, TheListOffersTheClientsProjects)
+{
+    Open();
+    ClickCell(kGrid, 2, 1);
+    Press(Qt::ALT | Qt::Key_Down);
+    const auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->actions().size(), 3);
+    Press(Qt::Key_Down);
+    Type("\n");
+    EXPECT_EQ(GridRow(2), "1.16|Design|$75.00|$87.00");
+    EXPECT_EQ(Text("txtInvoicePO"), "Old");
+}
+
+TEST_F(ItemLines, WhatIsRefusedOrEscapedChangesNothing)
+{
+    Open();
+    const QStringList before = Lines();
+    const std::tuple<int, QString, QString> refusals[] = {{0, " ", "Quantity cannot be blank"},
+                                                          {2, " ", "Rate cannot be blank"},
+                                                          {0, "two", "Quantity must be a number."},
+                                                          {2, "1,5", "Rate must be a number."}};
+    for (const auto& [column, keys, message] : refusals) {
+        ClickCell(kGrid, 0, column);
+        user.Reads(message);
+        Type(keys + u'\t');
+        EXPECT_EQ(Get<QTableView>(kGrid).currentIndex().column(), column);
+        EXPECT_EQ(GridRow(0), "2|Paper|$10.00|$20.00");
+    }
+
+    ClickCell(kGrid, 0, 0);
+    Type("5\tPens");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(GridRow(0), "5|Paper|$10.00|$50.00");
+    Press(Qt::Key_Escape);
+    Click("Save");
+    EXPECT_EQ(Lines(), before);
+}
+
+TEST_F(ItemLines, ACellBeingTypedInIsWrittenOnEveryWayOut)
+{
+    Open();
+    const std::function<void()> ways[] = {
+        [] { Click("Save"); },        [] { Press(Qt::Key_Down); },      [] { ClickCell(kGrid, 1, 2); },
+        [] { Click("txtInvoicePO"); }, [this] { GoTo(Tab::Payments); }, [] { Click("Next"); },
+        [this] { CloseWindow(); }};
+    int quantity = 10;
+    for (const auto& leave : ways) {
+        GoTo(Tab::Invoices);
+        if (IsEnabled("First"))
+            Click("First");
+        ClickCell(kGrid, 0, 0);
+        Type(QString::number(++quantity));
+        leave();
+        EXPECT_EQ(Lines().first(), QString("1|1|%1|Paper|10").arg(quantity));
+    }
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(ItemLines, ALineThatCannotBeWrittenStaysForCorrection)
+{
+    Open();
+    ClickCell(kGrid, 2, 2);
+    Type("40");
+    const std::function<void()> ways[] = {[] { Press(Qt::Key_Up); }, [] { Click("Next"); },
+                                          [this] { GoTo(Tab::Timer); }, [this] { CloseWindow(); }};
+    for (const auto& leave : ways) {
+        user.Reads("Insufficient data.");
+        leave();
+        GoTo(Tab::Invoices);
+        EXPECT_EQ(GridRow(2), "||$40.00|");
+        EXPECT_EQ(Focused(), kGrid);
+    }
+    ClickCell(kGrid, 2, 0);
+    Type("2");
+    Press(Qt::Key_Up);
+    EXPECT_EQ(NewLines(), QStringList{"1|6|2|Null|40"});
+
+    Sql("DELETE FROM tblInvoiceItems WHERE ItemID = 5");
+    Type("3");
+    user.Reads("The item could not be saved.\rAnother user has deleted this item.");
+    Click("Save");
+    EXPECT_EQ(GridRow(1), "3|Ink|$80.00|$240.00");
+}
+
+TEST_F(ItemLines, DeleteAsksAndRefreshesTheTotal)
+{
+    Open();
+    ClickCell(kGrid, 0, 1);
+    for (const auto& [answer, total] : {std::pair(Answer::No, "$100.00"), {Answer::Yes, "$80.00"}}) {
+        user.Answers("Are you sure you wish to delete this item?", answer);
+        Press(Qt::Key_Delete);
+        EXPECT_EQ(Text("mskInvoiceTotal"), total);
+    }
+    EXPECT_EQ(Lines(), QStringList{"1|5|1|Ink|80"});
+}
+
+} // namespace
+} // namespace tarn
