@@ -54,7 +54,8 @@ TEST_F(Invoicing, SelectedTimesBecomeOneLineForEachProjectInTheOrderSelected)
     Sql("UPDATE tblVersion SET InvStart = 50");
     Open();
     InvoiceRows({2, 1, 0});
-    EXPECT_EQ(Headers().mid(1), (QStringList{"2|Bolt|Null|Null|Null", "50|Acme|T2|12/3/26-12/15/26|PO-Design"}));
+    EXPECT_EQ(Headers().mid(1),
+              (QStringList{"2|Bolt|Null|Null|Null", "50|Acme|T2|12/3/26-12/15/26|PO-Design"}));
     EXPECT_EQ(Lines().mid(2), (QStringList{"50|1|1.75|Design|75", "50|2|1|Build|50"}));
     EXPECT_EQ(Text("txtInvoiceID") + Text("mskInvoiceTotal"), "50$181.25");
 }
@@ -157,7 +158,8 @@ TEST_F(Invoicing, AllWaysOfInvoicingGiveTheSameHours)
                                                   {Rounding::QuarterHour, "6.5"},
                                                   {Rounding::HalfHour, "7"},
                                                   {Rounding::Hour, "6"}};
-    for (const auto& [region, range] : {std::pair("en_US", "12/8/26-12/8/26"), {"de_DE", "12.8.26-12.8.26"}}) {
+    for (const auto& [region, range] :
+         {std::pair("en_US", "12/8/26-12/8/26"), {"de_DE", "12.8.26-12.8.26"}}) {
         UseRegion(region);
         for (const auto& [rounding, hours] : cases) {
             Sql("DELETE FROM tblInvoice");

@@ -84,10 +84,10 @@ TEST_F(ItemLines, WhatIsRefusedOrEscapedChangesNothing)
 TEST_F(ItemLines, ACellBeingTypedInIsWrittenOnEveryWayOut)
 {
     Open();
-    const std::function<void()> ways[] = {
-        [] { Click("Save"); },        [] { Press(Qt::Key_Down); },      [] { ClickCell(kGrid, 1, 2); },
-        [] { Click("txtInvoicePO"); }, [this] { GoTo(Tab::Payments); }, [] { Click("Next"); },
-        [this] { CloseWindow(); }};
+    const std::function<void()> ways[] = {[] { Click("Save"); },           [] { Press(Qt::Key_Down); },
+                                          [] { ClickCell(kGrid, 1, 2); },  [] { Click("txtInvoicePO"); },
+                                          [this] { GoTo(Tab::Payments); }, [] { Click("Next"); },
+                                          [this] { CloseWindow(); }};
     int quantity = 10;
     for (const auto& leave : ways) {
         GoTo(Tab::Invoices);
