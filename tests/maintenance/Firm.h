@@ -23,6 +23,25 @@ protected:
 
     QString Column(const QString& selection) { return Rows(selection).join(u' '); }
 
+    void StartTiming(const QString& task)
+    {
+        Choose("cboTimerEmployees", "Baker, Bob");
+        Choose("cboTimerClients", "Acme");
+        Choose("cboTimerProjects", "Build");
+        Fill("cboTimerTasks", task);
+        Click("sscmdTimer");
+    }
+
+    // The time that stopping the timer records.
+    QString StopTiming()
+    {
+        clock.Advance(std::chrono::minutes(30));
+        Click("sscmdTimer");
+        return Column(
+            "SELECT TOP 1 StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskDescription "
+            "FROM tblTime INNER JOIN tblTask ON tblTime.TaskID = tblTask.TaskID ORDER BY TimeID DESC");
+    }
+
     // Every table's rows and every stored query.
     static QString Contents(const QString& path)
     {

@@ -62,6 +62,21 @@ TEST_F(Import, BringsWhatIsNewAndDropsWhatIsRefused)
     EXPECT_EQ(ReadFile(source), untouched);
 }
 
+TEST_F(Import, ItsTasksAndAlarmsAreThereAtOnceAndARunningTimingGoesOn)
+{
+    AddTaskTo(source, 3, "Advice");
+    InSource("INSERT INTO tblAlarm (EmployeeID, AlarmDescription, AlarmTime) VALUES (3, 'Call', #1/1/2027#)");
+    ASSERT_TRUE(Start());
+    StartTiming("Meeting");
+    user.Picks(source);
+    user.Reads("Import completed successfully.");
+    Menu("mnuFileImport");
+
+    EXPECT_EQ(Items("cboTimerTasks"), QStringList({"Advice", "Coding", "Meeting"}));
+    EXPECT_EQ(Get<DataControl>("dtaAlarms").RecordCount(), 1);
+    EXPECT_EQ(StopTiming(), "2026-12-16 10:00:00|2026-12-16 10:30:00|3|2|2|Meeting");
+}
+
 TEST_F(Import, ClashingTasksAreRenumberedInTheSourceWithTheirTimes)
 {
     for (const auto& [id, text] : {std::pair{3, "Review"}, {4, "Named"}, {9, "Phone"}, {57, "Last"}})

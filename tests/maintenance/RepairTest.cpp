@@ -52,6 +52,15 @@ TEST_F(Repair, CompactsTheFileAndKeepsItsContentsAndPermissions)
     EXPECT_EQ(FilesIn(), files);
 }
 
+TEST_F(Repair, ARunningTimingGoesOn)
+{
+    ASSERT_TRUE(Start());
+    StartTiming("Not yet in the list");
+    clock.Advance(std::chrono::minutes(15));
+    Repairs();
+    EXPECT_EQ(StopTiming(), "2026-12-16 10:00:00|2026-12-16 10:45:00|3|2|2|Not yet in the list");
+}
+
 TEST_F(Repair, RebuildsIndexesThatCannotEvenBeRead)
 {
     Sql("DELETE FROM tblTime WHERE TimeID = 3");

@@ -236,6 +236,7 @@ void Pages::ConnectMaintenance()
     When(commands, &MaintenanceCommands::Imported, [this] {
         alarms->RequeryAlarms();
         times->Requery();
+        timer->RefillTasks();
     });
     QObject::connect(commands, &MaintenanceCommands::RepairConfirmed, &mWindow, &frmMain::RepairRequested);
 }

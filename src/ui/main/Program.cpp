@@ -151,6 +151,7 @@ void Program::Repair()
         return;
     const QPoint place = mWindow->pos();
     const auto unloadMain = [this] {
+        mWindow->AllPages().timer->SaveTimerState();
         mWindow->Form_Unload();
         mWindow.reset();
     };
@@ -162,6 +163,8 @@ void Program::Repair()
             return;
         }
         mWindow->move(place);
+        if (gTiming)
+            mWindow->AllPages().timer->RestoreTimerState();
     };
 
     frmRepair window;
