@@ -6,6 +6,9 @@
 namespace tarn {
 
 inline const QString kSaveQuestion = "Do you wish to save changes?";
+inline const QString kRemoveQuestion =
+    "If you delete this project, all Times billed to the project will be removed.\r"
+    "Are you sure you wish to delete this Project?";
 inline const QString kNew = "mnuRecordUpdate(0)";
 inline const QString kDelete = "mnuRecordUpdate(1)";
 inline const QString kSave = "mnuRecordUpdate(2)";

@@ -80,15 +80,13 @@ TEST_F(Projects, TheRateBoxTakesWhatIsTypedOverIt)
 
 TEST_F(Projects, RemoveAsksAndTakesTheTimesAlong)
 {
-    const QString question = "If you delete this project, all Times billed to the project will be removed.\r"
-                             "Are you sure you wish to delete this Project?";
     Open(Tab::Clients);
     Click("cmdProject(1)");
     Choose("lstClientProjects", "Design");
-    user.Answers(question, Answer::No);
+    user.Answers(kRemoveQuestion, Answer::No);
     Click("cmdProject(1)");
     Focus("lstClientProjects");
-    user.Answers(question, Answer::Yes);
+    user.Answers(kRemoveQuestion, Answer::Yes);
     Press(Qt::Key_Delete);
 
     EXPECT_EQ(Items("lstClientProjects"), QStringList{"Build"});
