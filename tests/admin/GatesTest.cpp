@@ -29,8 +29,8 @@ struct Gate {
 
 void PrintTo(const Gate& gate, std::ostream* out)
 {
-    *out << gate.flag.toStdString() << " on tab " << static_cast<int>(gate.shows.value_or(gate.from)) << " by "
-         << gate.way.name.toStdString();
+    *out << gate.flag.toStdString() << " on tab " << static_cast<int>(gate.shows.value_or(gate.from))
+         << " by " << gate.way.name.toStdString();
 }
 
 const QString kSave = "Do you wish to save changes?";
@@ -154,7 +154,8 @@ std::vector<Gate> EditGates()
     add("EditTimes", Tab::RecordedTimes, {},
         {{.name = "Edit menu", .act = ByMenu("mnuEditTime"), .opens = "frmEdit"},
          {.name = "double click", .act = ByDoubleClick, .opens = "frmEdit"}});
-    addRecordPage("EditClients", Tab::Clients, "txtClient(0)", taking("Projects and Billed Times", "record"), kSave);
+    addRecordPage("EditClients", Tab::Clients, "txtClient(0)", taking("Projects and Billed Times", "record"),
+                  kSave);
     addRecordPage("EditEmployees", Tab::Employees, "txtEmployee(0)", taking("Billed Times", "record"), kSave);
     addRecordPage("EditBilling", Tab::Invoices, "txtInvoicePO", taking("payment records", "invoice"), {});
     addRecordPage("EditBilling", Tab::Payments, "txtPayments(4)",
@@ -183,7 +184,8 @@ protected:
             Sql("INSERT INTO tblInvoiceItems (InvoiceID, ItemID, ItemDesc, ItemQty, ItemRate) "
                 "VALUES (?, 1, 'Design', 2, 75)",
                 {id});
-            Sql("INSERT INTO tblPayment (InvoiceID, PaymentDate, PaymentAmt) VALUES (?, #12/2/26#, 10)", {id});
+            Sql("INSERT INTO tblPayment (InvoiceID, PaymentDate, PaymentAmt) VALUES (?, #12/2/26#, 10)",
+                {id});
         }
         Protect(*this, {GetParam().flag});
     }

@@ -239,6 +239,30 @@ TEST_F(Options, ANewLocationSavesTheBillerToTheOpenDatabaseAndRestarts)
     EXPECT_EQ(Biller("BillerName"), "Null");
 }
 
+TEST_F(Options, ARunningTimingForbidsBrowsingAndSurvivesTheRestart)
+{
+    AddSmallFirm();
+    const QString other = MakeOtherDatabase();
+    Start();
+    Choose("cboTimerEmployees", "Baker, Bob");
+    Choose("cboTimerClients", "Acme");
+    Choose("cboTimerProjects", "Build");
+    Choose("cboTimerTasks", "Coding");
+    Click("sscmdTimer");
+    Relocate([&] {
+        user.Reads("This operation is disallowed while Timing is in progress.  Stop the Timer and retry.");
+        Click("cmdOptionsDataLocation");
+        Fill(kLocation, other + u'\n');
+    });
+
+    user.Answers("Timing was in progress when Tarnwick last ended.  "
+                 "Do you wish to continue the timing of the task?",
+                 Answer::Yes);
+    Start();
+    EXPECT_TRUE(gTiming);
+    EXPECT_EQ(Text("cboTimerProjects"), "Build");
+}
+
 TEST_F(Options, ADamagedDatabaseCanBeLeftAndAFailedRestartIsTold)
 {
     const QString other = MakeOtherDatabase();

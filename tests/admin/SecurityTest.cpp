@@ -208,6 +208,22 @@ TEST_F(Security, APasswordSetElsewhereSinceTheStartIsAskedForAndKeepsItsOneRow)
     EXPECT_TRUE(PasswordMatches(StoredPassword(), kPassword));
 }
 
+TEST_F(Security, TheItemGridFollowsTheBillingFlagWhenTheDialogCloses)
+{
+    Sql("INSERT INTO tblInvoice (InvoiceID) VALUES (1)");
+    Protect(*this, {"EditTimes"});
+    Start();
+    GoTo(Tab::Invoices);
+    for (const bool usable : {false, true}) {
+        InSecurity([&] {
+            Click("chkSecurity(7)");
+            GivesPassword(user);
+            Click(kOK);
+        });
+        EXPECT_EQ(IsEnabled("tgrdInvoiceItems"), usable);
+    }
+}
+
 TEST_F(Security, TheViewBoxOfTheTabShownCannotBeChanged)
 {
     Start();

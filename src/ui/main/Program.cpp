@@ -178,6 +178,7 @@ void Program::Restart(const QString& dataFolder)
         Tell(Sign::Warning, "The data location has not been changed.");
         return;
     }
+    mWindow->AllPages().timer->SaveTimerState();
     SetDataDir(dataFolder);
     mWindow->Form_Unload();
     mWindow.reset();
