@@ -77,5 +77,22 @@ TEST_F(TaskList, AsksBeforeRemovingATaskWithItsTimes)
     EXPECT_EQ(Listed(), "2");
 }
 
+TEST_F(TaskList, TheTimerOffersWhatItAndTheEditorMadeAndKeepsItsText)
+{
+    AddTime("2026-12-01 09:00", "2026-12-01 10:00");
+    ASSERT_TRUE(Start());
+    Work([&] { Add("Audit"); });
+    EXPECT_EQ(Items("cboTimerTasks"), (QStringList{"Audit", "Coding", "Meeting"}));
+
+    GoTo(Tab::RecordedTimes);
+    user.WorksIn("frmEdit", [] {
+        Fill("cboEditTask", "Travel");
+        Click("sscmdEdit(1)");
+    });
+    Menu("mnuEditTime");
+    EXPECT_EQ(Items("cboTimerTasks"), (QStringList{"Audit", "Coding", "Meeting", "Travel"}));
+    EXPECT_EQ(Text("cboTimerTasks"), "Coding");
+}
+
 } // namespace
 } // namespace tarn
