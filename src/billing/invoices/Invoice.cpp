@@ -38,11 +38,6 @@ void UpdateLine(Database& database, qint64 invoiceID, const InvoiceLine& line)
         throw Error(Error::RecordDeleted, "Another user has deleted this item.");
 }
 
-qint64 GetNewInvoiceItemNumber(const Database& database, qint64 invoiceID)
-{
-    return GetNextID(database, "tblInvoiceItems", "ItemID", QString("InvoiceID = %1").arg(invoiceID));
-}
-
 // Throws for amounts too large to add up, which would stop every list and report that shows them.
 void RequireTotal(const std::vector<InvoiceLine>& lines)
 {
@@ -92,6 +87,11 @@ std::vector<InvoiceLine> ReadInvoiceLines(const Database& database, qint64 invoi
                          {invoiceID}))
         lines.push_back({NumberOf(row[0]), row[1].ToText(), NumberOf(row[2]), row[3].ToInt()});
     return lines;
+}
+
+qint64 GetNewInvoiceItemNumber(const Database& database, qint64 invoiceID)
+{
+    return GetNextID(database, "tblInvoiceItems", "ItemID", QString("InvoiceID = %1").arg(invoiceID));
 }
 
 void StoreInvoiceLine(Database& database, qint64 invoiceID, const InvoiceLine& line)

@@ -39,7 +39,9 @@ struct NewInvoice {
 qint64 CreateInvoice(Database& database, const NewInvoice& invoice);
 
 std::vector<InvoiceLine> ReadInvoiceLines(const Database& database, qint64 invoiceID);
-// A new line is numbered after the invoice's last.
+// One after the invoice's last line.
+qint64 GetNewInvoiceItemNumber(const Database& database, qint64 invoiceID);
+// A line without a number is new.
 void StoreInvoiceLine(Database& database, qint64 invoiceID, const InvoiceLine& line);
 void DeleteInvoiceLine(Database& database, qint64 invoiceID, qint64 itemID);
 

@@ -84,6 +84,11 @@ void InvoicesPage::EnableInvoices()
     tgrdInvoiceItems->setEnabled(any);
 }
 
+qint64 InvoicesPage::GetNewInvoiceItemNumber()
+{
+    return tarn::GetNewInvoiceItemNumber(OpenDatabase(), CurrentInvoiceID().value_or(0));
+}
+
 Currency InvoicesPage::GetInvoiceItemsTotal()
 {
     const InvoiceTotal sums = TotalOf(tgrdInvoiceItems->StoredLines());

@@ -37,6 +37,7 @@ public:
 
     // The frames and the grid can be used exactly when there are invoices.
     void EnableInvoices();
+    qint64 GetNewInvoiceItemNumber();
     // With the VAT, which it also shows in its box.
     Currency GetInvoiceItemsTotal();
     void SecurityChanged();

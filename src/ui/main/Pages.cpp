@@ -1,70 +1,46 @@
 #include "ui/main/Pages.h"
 
-#include "ui/main/CommandBars.h"
-#include "ui/main/frmMain.h"
-#include "ui/shared/Page.h"
-
-// clang-format off
-// timing
+#include "admin/frmOptions.h"
+#include "admin/frmSecurity.h"
+#include "alarms/AlarmsPage.h"
+#include "billing/PaymentsPage.h"
+#include "billing/invoices/InvoicesPage.h"
+#include "billing/reports/PrintCommands.h"
+#include "billing/reports/ReportsPage.h"
 #include "core/Globals.h"
-#include "timing/TimerPage.h"
-#include "timing/TimesPage.h"
-#include "ui/main/frmEmpLst.h"
-#include <QMenu>
-
-// records
+#include "maintenance/MaintenanceCommands.h"
 #include "records/ClientProjects.h"
 #include "records/ClientsPage.h"
 #include "records/EmployeesPage.h"
 #include "records/FilterAndSort.h"
 #include "records/RecordCommands.h"
 #include "records/frmFind.h"
-
-// billing
-#include "billing/invoices/InvoicesPage.h"
-
-// reports
-#include "billing/PaymentsPage.h"
-#include "billing/reports/PrintCommands.h"
-#include "billing/reports/ReportsPage.h"
-
-// alarms
-#include "alarms/AlarmsPage.h"
+#include "timing/TimerPage.h"
+#include "timing/TimesPage.h"
+#include "ui/main/CommandBars.h"
 #include "ui/main/StatusBar.h"
+#include "ui/main/frmEmpLst.h"
+#include "ui/main/frmMain.h"
 #include "ui/shared/EditCommands.h"
+#include "ui/shared/Page.h"
+
 #include <QLabel>
-
-// admin
-#include "admin/frmOptions.h"
-#include "admin/frmSecurity.h"
-
-// maintenance
-#include "maintenance/MaintenanceCommands.h"
-
-// clang-format on
+#include <QMenu>
 
 namespace tarn {
 
-// clang-format off
 Pages::Pages(frmMain& window)
     : timer(new TimerPage(window)),
-
       alarms(new AlarmsPage(window)),
-
       times(new TimesPage(window)),
-
       clients(new ClientsPage(window)),
       employees(new EmployeesPage(window)),
-
       invoices(new InvoicesPage(window)),
       payments(new PaymentsPage(window)),
-
       reports(new ReportsPage(window)),
-
       mWindow(window)
 {
 }
-// clang-format on
 
 TabControl::Pages Pages::InTabOrder() const
 {
@@ -174,8 +150,7 @@ void Pages::ConnectRecords()
 void Pages::ConnectBilling()
 {
     Handle(Command::AutoInvoice, [this] { invoices->mnuRecordAutoInvoice_Click(); });
-    Handle(Command::InvoiceSelected,
-           [this] { invoices->InvoiceSelectedTasks(times->Grid(), *times->Data()); });
+    Handle(Command::InvoiceSelected, [this] { mWindow.InvoiceSelectedTasks(); });
     for (Page* page : InTabOrder())
         When(page, &Page::RecordsAddedOrDeleted, [this] { invoices->RefreshLists(); });
     When(clients, &ClientsPage::ClientsChanged, [this] { invoices->RefreshClients(); });

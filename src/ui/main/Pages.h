@@ -5,15 +5,15 @@
 
 namespace tarn {
 
-class TimerPage;
-class TimesPage;
+class AlarmsPage;
 class ClientsPage;
 class EmployeesPage;
-class AlarmsPage;
-class frmMain;
 class InvoicesPage;
 class PaymentsPage;
 class ReportsPage;
+class TimerPage;
+class TimesPage;
+class frmMain;
 
 class Pages {
 public:

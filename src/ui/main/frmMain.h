@@ -1,6 +1,7 @@
 // The main window: the frame around the pages, and their loading and closing.
 #pragma once
 
+#include "platform/db/Value.h"
 #include "ui/shared/Form.h"
 #include "ui/shared/Shell.h"
 
@@ -38,6 +39,27 @@ public:
     StatusBar& Status() { return *mStatus; }
     TabControl& Tabs() { return *mTabs; }
     Pages& AllPages() { return *mPages; }
+
+    // The window's public face. The pages do the work.
+    void CalcuateManualHours();
+    void CalculateTimedHours(DateTime end);
+    void CheckDate(QWidget* control);
+    void ClearAlarmTab();
+    static QString DaySuffix(int day);
+    void EnableInvoices();
+    void EnableTimerButtons();
+    void FillTimerLists();
+    qint64 GetNewInvoiceItemNumber();
+    Currency GetInvoiceItemsTotal();
+    static Currency GetPreviousProjectHours(qint64 clientID, qint64 projectID);
+    QString GetSelectedHours();
+    QString GetTotalHours();
+    void InvoiceSelectedTasks();
+    bool SaveTimes(DateTime start, DateTime end);
+    using Shell::SetLoadingFalse;
+    using Shell::SetLoadingTrue;
+    void ShowMainMasks();
+    void ToggleAlarm();
 
     void mnuToolsInTray_Click();
     void BringForward();
