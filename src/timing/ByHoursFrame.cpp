@@ -3,6 +3,7 @@
 #include "platform/controls/Events.h"
 #include "platform/controls/Focus.h"
 #include "platform/desktop/Region.h"
+#include "timing/Centred.h"
 #include "ui/shared/DateBox.h"
 #include "ui/shared/TimeBox.h"
 #include "ui/shared/Widgets.h"
@@ -37,8 +38,8 @@ ByHoursFrame::ByHoursFrame()
       mskTimerDateByHours(Make<DateBox>("mskTimerDateByHours")),
       mskTimerHoursByHours(Make<MaskedBox>("mskTimerHoursByHours", "##.##"))
 {
-    auto* fields = new FieldGrid(this);
-    fields->setAlignment(Qt::AlignVCenter);
+    auto* fields = new FieldGrid;
+    setLayout(Centred({fields}));
     fields->Add("Start Date", mskTimerDateByHours, kThird);
     fields->Add("Hours", mskTimerHoursByHours, kThird);
     fields->Add("", cmdTimerHours, kThird);

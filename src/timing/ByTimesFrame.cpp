@@ -5,6 +5,7 @@
 #include "platform/controls/OptionGroup.h"
 #include "platform/controls/Prompts.h"
 #include "platform/desktop/Region.h"
+#include "timing/Centred.h"
 #include "ui/shared/DateBox.h"
 #include "ui/shared/TimeBox.h"
 #include "ui/shared/Widgets.h"
@@ -49,8 +50,8 @@ ByTimesFrame::ByTimesFrame()
       txtTimerTimesHours(MakeDisplayBox("txtTimerTimesHours", Qt::AlignRight))
 {
     SetBold(txtTimerTimesHours);
-    auto* fields = new FieldGrid(this);
-    fields->setAlignment(Qt::AlignVCenter);
+    auto* fields = new FieldGrid;
+    setLayout(Centred({fields}));
     AddSide(*fields, 0, "Start");
     AddSide(*fields, 1, "End");
     fields->Add("Hours", txtTimerTimesHours, kThird);

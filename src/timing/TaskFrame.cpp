@@ -4,6 +4,7 @@
 #include "platform/controls/KeyedList.h"
 #include "timing/Choices.h"
 #include "timing/TimeEntry.h"
+#include "timing/Centred.h"
 #include "ui/shared/Lists.h"
 #include "ui/shared/Shell.h"
 #include "ui/shared/Widgets.h"
@@ -31,18 +32,14 @@ TaskFrame::TaskFrame(Shell& shell)
 {
     cboTimerTasks->AllowTyping();
 
-    auto* layout = new QVBoxLayout(this);
     auto* lists = new FieldGrid;
-    layout->addStretch();
-    layout->addLayout(lists);
+    auto* extras = new QHBoxLayout;
+    setLayout(Centred({lists, extras}));
     for (const Choice choice : kChoices)
         lists->Add(NameOf(choice), &ListOf(choice), FieldGrid::kColumns / 2);
-    auto* extras = new QHBoxLayout;
-    layout->addLayout(extras);
     extras->addWidget(chkBillable);
     extras->addStretch();
     extras->addWidget(sscmdTimerComments);
-    layout->addStretch();
 
     connect(cboTimerEmployees, &ComboBox::Click, this, Handler(&TaskFrame::cboTimerEmployees_Click));
     connect(cboTimerClients, &ComboBox::Click, this, Handler(&TaskFrame::cboTimerClients_Click));

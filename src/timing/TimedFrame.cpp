@@ -2,6 +2,7 @@
 
 #include "core/Hours.h"
 #include "platform/desktop/Region.h"
+#include "timing/Centred.h"
 #include "ui/shared/Widgets.h"
 
 namespace tarn {
@@ -28,8 +29,7 @@ TimedFrame::TimedFrame()
     layout->addWidget(sscmdTimer);
     layout->addSpacing(kPictureSize / 4);
     auto* boxes = new FieldGrid;
-    layout->addLayout(boxes, 1);
-    layout->setAlignment(boxes, Qt::AlignVCenter);
+    layout->addLayout(Centred({boxes}), 1);
     boxes->Add("Start", txtTimerStart, kHalf);
     boxes->Add("End", txtTimerEnd, kHalf);
     boxes->Add("Date", txtTimerDate, kHalf);

@@ -169,6 +169,7 @@ void Pages::ConnectReports()
 
 void Pages::ConnectAlarms()
 {
+    When(employees, &EmployeesPage::EmployeeDeleted, [this] { alarms->RequeryAlarms(); });
     Handle(Command::ToggleAlarm, [this] { alarms->ToggleAlarm(); });
     QObject::connect(employees, &EmployeesPage::EmployeeDeleted, alarms, &AlarmsPage::ForgetEmployee);
     alarms->ServeStatusPanel(mWindow.Status().pnlAlarmState);
