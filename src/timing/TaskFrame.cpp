@@ -2,9 +2,9 @@
 
 #include "core/Globals.h"
 #include "platform/controls/KeyedList.h"
+#include "timing/Centred.h"
 #include "timing/Choices.h"
 #include "timing/TimeEntry.h"
-#include "timing/Centred.h"
 #include "ui/shared/Lists.h"
 #include "ui/shared/Shell.h"
 #include "ui/shared/Widgets.h"

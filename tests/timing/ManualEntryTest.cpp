@@ -1,0 +1,190 @@
+#include "TimerTab.h"
+#include "ui/main/frmMain.h"
+
+#include <QPushButton>
+
+namespace tarn {
+namespace {
+
+constexpr auto kBackwards = "End Time may not be prior to Start Time.";
+
+class ByTimes : public TimerTab {
+protected:
+    // From the start date on. The end date is the start's, and both halves of the day are AM.
+    void Enter(const QString& start, const QString& end, const QString& date = "12/30")
+    {
+        ASSERT_TRUE(Start());
+        Click("optTimer(2)");
+        Focus("mskTimerDate(0)");
+        Type(date + "\t" + start + "\t\t\t" + end + "\t");
+    }
+
+    static QString Side(int index, const QString& options)
+    {
+        return Texts({QString("mskTimerDate(%1)").arg(index), QString("mskTimerTime(%1)").arg(index)}) +
+               (IsChecked(options + "(0)") ? " AM" : " PM");
+    }
+    static QString From() { return Side(0, "optTimerDaytimeStart"); }
+    static QString Until() { return Side(1, "optTimerDaytimeEnd"); }
+    static QString Hours() { return Text("txtTimerTimesHours"); }
+};
+
+TEST_F(ByTimes, CompletesWhatIsTypedShort)
+{
+    const struct {
+        const char *start, *end, *from, *until, *hours;
+    } cases[] = {
+        {"9", "10", "_9:00 AM", "10:00 AM", "1.00"},      {"9:50", "1010", "_9:50 AM", "10:10 AM", "0.33"},
+        {"9", "1230", "_9:00 AM", "12:30 PM", "3.50"},    {"1215", "1245", "12:15 AM", "12:45 AM", "0.50"},
+        {"1330", "2305", "_1:30 PM", "11:05 PM", "9.58"}, {"8", "8", "_8:00 AM", "_8:00 AM", "0.00"},
+    };
+    for (const auto& c : cases) {
+        Enter(c.start, c.end);
+        EXPECT_EQ(From(), QString("12/30/2026|") + c.from);
+        EXPECT_EQ(Until(), QString("12/30/2026|") + c.until);
+        EXPECT_EQ(Hours(), c.hours);
+        EXPECT_TRUE(IsEnabled("cmdTimerTimes"));
+    }
+}
+
+TEST_F(ByTimes, SavesOnceInTheRegionsOrder)
+{
+    UseRegion("de_DE");
+    Enter("23", "", "3.4");
+    Fill("mskTimerDate(1)", "4/4\t1\t");
+    EXPECT_EQ(From(), "03.04.2026|11:00 PM");
+    EXPECT_EQ(Hours(), "2,00");
+    user.Reads("Task recorded.");
+    Click("cmdTimerTimes");
+    user.Reads(kDuplicate);
+    Click("cmdTimerTimes");
+    EXPECT_EQ(Recorded(), "2026-04-03 23:00:00|2026-04-04 01:00:00");
+}
+
+TEST_F(ByTimes, TheAccessKeySavesWhatIsStillBeingTyped)
+{
+    Enter("9", "10");
+    Fill("mskTimerTime(1)", "15");
+    user.Reads("Task recorded.");
+    Get<QPushButton>("cmdTimerTimes").click();
+    EXPECT_EQ(Recorded(), "2026-12-30 09:00:00|2026-12-30 15:00:00");
+}
+
+TEST_F(ByTimes, ARowThatTheDatabaseRefusesIsNotReportedAsRecorded)
+{
+    Enter("9", "10");
+    Sql("DELETE FROM tblProject WHERE ClientID = 2");
+    ExpectFailedSave();
+    Click("cmdTimerTimes");
+    EXPECT_NE(TakeLog(), "");
+    EXPECT_EQ(Recorded(), "");
+}
+
+TEST_F(ByTimes, TheCounterpartGivesWayWhenTheEndComesFirst)
+{
+    Enter("9", "15");
+    user.Reads(kBackwards);
+    Click("optTimerDaytimeEnd(0)");
+    EXPECT_EQ(Until(), "12/30/2026|_3:00 PM");
+    EXPECT_EQ(Hours(), "6.00");
+
+    // Neither half of the day would do for this start.
+    Enter("1", "2");
+    user.Reads(kBackwards);
+    Fill("mskTimerTime(0)", "23\t");
+    EXPECT_EQ(From(), "12/30/2026|11:00 PM");
+    EXPECT_EQ(Until(), "12/30/2026|__:__ AM");
+    EXPECT_EQ(Focused(), "mskTimerTime(1)");
+    EXPECT_FALSE(IsEnabled("cmdTimerTimes"));
+
+    Enter("9", "10");
+    Fill("mskTimerDate(0)", "12/31\t");
+    EXPECT_EQ(Until(), "12/31/2026|10:00 AM");
+    EXPECT_EQ(Focused(), "mskTimerTime(0)");
+    EXPECT_EQ(Hours(), "");
+    Fill("mskTimerDate(1)", "12/1\t");
+    EXPECT_EQ(From(), "__/__/____|_9:00 AM");
+    EXPECT_EQ(Focused(), "mskTimerDate(0)");
+}
+
+TEST_F(ByTimes, AnImpossibleEntryIsRefusedOnceAndDoesNotHoldTheWindowOpen)
+{
+    Enter("9", "10");
+    user.Reads("Invalid date entry.");
+    Fill("mskTimerDate(1)", "13452026\t");
+    EXPECT_EQ(Text("mskTimerDate(1)"), "__/__/____");
+    EXPECT_EQ(Focused(), "mskTimerDate(1)");
+
+    Type("12/30\t");
+    user.Reads("Invalid time entry");
+    Type("1275");
+    Click("cmdTimerTimes");
+    EXPECT_EQ(Focused(), "mskTimerTime(1)");
+    EXPECT_EQ(Recorded(), "");
+    EXPECT_TRUE(CloseWindow());
+}
+
+TEST_F(ByTimes, NewOptionsResetTheEnd)
+{
+    Enter("9", "10");
+    gManTimesEndRange = Daytime::PM;
+    Window().ApplySettings();
+    EXPECT_EQ(Until(), "12/30/2026|__:__ PM");
+    EXPECT_FALSE(IsEnabled("cmdTimerTimes"));
+}
+
+class ByHours : public TimerTab {
+protected:
+    void Save()
+    {
+        user.Reads("Task recorded.");
+        Click("cmdTimerHours");
+    }
+};
+
+TEST_F(ByHours, EachEntryOfADayStartsASecondLater)
+{
+    AddTime("2026-12-30 09:00", "2026-12-30 10:00", 3);
+    ASSERT_TRUE(Start({"/E2"}));
+    Click("optTimer(3)");
+    EXPECT_FALSE(IsShown("sscmdTimer"));
+    Fill("mskTimerDateByHours", "12/30\t");
+    EXPECT_FALSE(IsEnabled("cmdTimerHours"));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"0225", "02.25"}, {"1.5", "_1.5_"}, {".01", "_0.01"}, {"7", "_7.00"}, {"9999", "99.99"}};
+    for (const auto& [keys, shown] : cases) {
+        Focus("mskTimerHoursByHours");
+        Type(keys);
+        Save();
+        EXPECT_EQ(Text("mskTimerHoursByHours"), shown);
+    }
+    EXPECT_EQ(Recorded(), "2026-12-30 09:00:00|2026-12-30 10:00:00; 2026-12-30 09:00:00|2026-12-30 11:15:00; "
+                          "2026-12-30 09:00:01|2026-12-30 10:30:01; 2026-12-30 09:00:02|2026-12-30 09:00:38; "
+                          "2026-12-30 09:00:03|2026-12-30 16:00:03; 2026-12-30 09:00:04|2027-01-03 12:59:28");
+}
+
+TEST_F(ByHours, TakesTodayAndTheStartTimeFromTheOptions)
+{
+    UseRegion("en_GB");
+    ASSERT_TRUE(Start());
+    gManHoursDefaultToday = true;
+    gManHoursStartTime = "1:00";
+    gManHoursStartRange = Daytime::PM;
+    Click("optTimer(3)");
+    Fill("mskTimerHoursByHours", "2");
+
+    user.Reads("Invalid date entry.");
+    Fill("mskTimerDateByHours", "12/16\t");
+    EXPECT_EQ(Text("mskTimerDateByHours"), "__/__/____");
+    EXPECT_FALSE(IsEnabled("cmdTimerHours"));
+
+    Click("optTimer(1)");
+    Click("optTimer(3)");
+    EXPECT_EQ(Text("mskTimerDateByHours"), "16/12/2026");
+    Save();
+    EXPECT_EQ(Recorded(), "2026-12-16 13:00:00|2026-12-16 15:00:00");
+}
+
+} // namespace
+} // namespace tarn

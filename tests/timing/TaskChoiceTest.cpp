@@ -1,0 +1,133 @@
+#include "TimerTab.h"
+
+namespace tarn {
+namespace {
+
+using testing::ElementsAre;
+using TaskChoice = TimerTab;
+
+TEST_F(TaskChoice, EachChoicePreselectsTheRestFromTheEntryRecordedLast)
+{
+    AddTime("2026-12-14 13:00", "2026-12-14 13:10", 2, 3, 1, 2, false);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Choices(), "Adams, Ann|Bolt|Audit|Meeting");
+    EXPECT_EQ(Display(), "12/14/2026|1:00 PM|1:10 PM|0.17");
+    EXPECT_FALSE(IsChecked("chkBillable"));
+    EXPECT_EQ(Focused(), "cboTimerTasks");
+    EXPECT_EQ(Text("txtAlarmEmployee"), "Adams, Ann");
+
+    Choose("cboTimerClients", "Acme");
+    EXPECT_EQ(Choices(), "Adams, Ann|Acme|Design|Coding");
+    EXPECT_EQ(Display(), kYesterday);
+    EXPECT_TRUE(IsChecked("chkBillable"));
+
+    Choose("cboTimerProjects", "Build");
+    EXPECT_EQ(Choices(), "Adams, Ann|Acme|Build|");
+    EXPECT_EQ(Display(), "|||");
+    EXPECT_FALSE(IsChecked("chkBillable"));
+    EXPECT_FALSE(IsEnabled("sscmdTimer"));
+    Fill("cboTimerTasks", "R");
+    EXPECT_TRUE(IsEnabled("sscmdTimer"));
+
+    Choose("cboTimerEmployees", "Baker, Bob");
+    EXPECT_EQ(Choices(), "Baker, Bob|||");
+    EXPECT_FALSE(IsEnabled("sscmdTimer"));
+    EXPECT_EQ(Text("txtAlarmEmployee"), "Baker, Bob");
+}
+
+TEST_F(TaskChoice, TheChainGoesOnThroughAChoiceThatStaysTheSame)
+{
+    AddTime("2026-12-15 11:00", "2026-12-15 12:00", 3, 2, 2, 1);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Choices(), "Baker, Bob|Acme|Build|Coding");
+    Choose("cboTimerEmployees", "Adams, Ann");
+    EXPECT_EQ(Choices(), "Adams, Ann|Acme|Design|Coding");
+    EXPECT_EQ(Display(), kYesterday);
+}
+
+TEST_F(TaskChoice, TheCommandLineNamesAnEmployeeByTheListedNumber)
+{
+    const std::pair<QStringList, const char*> cases[] = {{{"/E3"}, "Baker, Bob"},
+                                                         {{"/e3", "Multi"}, "Baker, Bob"},
+                                                         {{"/E", "3"}, "Adams, Ann"},
+                                                         {{"/E03"}, "Adams, Ann"},
+                                                         {{"/E99"}, "Adams, Ann"}};
+    for (const auto& [arguments, employee] : cases) {
+        ASSERT_TRUE(Start(arguments));
+        EXPECT_EQ(Text("cboTimerEmployees"), employee) << arguments.join(u' ').toStdString();
+    }
+    user.WorksIn("frmEmpLst", [] {
+        EXPECT_THAT(Items("lstEmpLst"),
+                    ElementsAre("2\tAdams, Ann", "3\tBaker, Bob", "1\tDefault Employee, "));
+        Press(Qt::Key_Escape);
+    });
+    Menu("mnuViewEmpIDs");
+}
+
+TEST_F(TaskChoice, ARenameReachesTheListsAndTheKeptTimingWithoutDisturbingIt)
+{
+    StartTiming();
+    Choose("cboTimerProjects", "Build");
+    GoTo(Tab::Clients);
+    Fill("txtClient(0)", "Zenith");
+    Click("Save");
+    GoTo(Tab::Employees);
+    Fill("txtEmployee(0)", "Young");
+    Click("Save");
+
+    EXPECT_EQ(Choices(), "Young, Ann|Zenith|Build|Coding");
+    EXPECT_EQ(Kept({"Employee", "Client", "Project", "Task"}), Choices());
+    EXPECT_EQ(Text("txtAlarmEmployee"), "Young, Ann");
+    EXPECT_EQ(Display(), "12/16/2026|10:05 AM||");
+}
+
+TEST_F(TaskChoice, TheTabKeyLeadsFromTheTaskToTheTimerButton)
+{
+    ASSERT_TRUE(Start());
+    Focus("cboTimerEmployees");
+    for (const char* next : {"cboTimerClients", "cboTimerProjects", "cboTimerTasks", "chkBillable",
+                             "sscmdTimerComments", "optTimer(1)", "sscmdTimer"}) {
+        Type("\t");
+        EXPECT_EQ(Focused(), next);
+    }
+}
+
+TEST_F(TaskChoice, ADeletedEmployeeTakesTheShownEntryAndTheAlarmsAlong)
+{
+    Sql("INSERT INTO tblAlarm (EmployeeID, AlarmDescription, AlarmTime, AlarmRecurrence) VALUES (2, 'Tea', "
+        "?, 1)",
+        {DateTime::TimeOfDay({16, 0})});
+    ASSERT_TRUE(Start());
+    ASSERT_THAT(Items("lstAlarms"), ElementsAre("Tea"));
+    GoTo(Tab::Employees);
+    user.Answers("If you delete this record, all associated Billed Times will be removed.\r"
+                 "Are you sure you wish to delete this record?",
+                 Answer::Yes);
+    Click("Delete");
+    GoTo(Tab::Timer);
+    EXPECT_EQ(Choices(), "|Acme|Design|Coding");
+    EXPECT_EQ(Display(), "|||");
+    EXPECT_FALSE(IsEnabled("sscmdTimer"));
+    EXPECT_THAT(Items("lstAlarms"), testing::IsEmpty());
+}
+
+TEST_F(TaskChoice, CommentsRefuseATypedDoubleQuoteAndEndAt255Characters)
+{
+    ASSERT_TRUE(Start());
+    Comment("first");
+    user.WorksIn("frmNotes", [this] {
+        EXPECT_EQ(Get("frmNotes").windowTitle(), "Comments");
+        user.Reads("Use single quotes...");
+        Type("\"'");
+        EXPECT_EQ(Text("txtInvoiceNotes"), "first'");
+        Type(QString(255, u'x'));
+        EXPECT_EQ(Text("txtInvoiceNotes"), "first'" + QString(249, u'x'));
+        Get("frmNotes").close();
+    });
+    Click("sscmdTimerComments");
+    PressTimerAt("2026-12-16 10:00");
+    EXPECT_EQ(Kept({"Comments"}), "first'" + QString(249, u'x'));
+}
+
+} // namespace
+} // namespace tarn

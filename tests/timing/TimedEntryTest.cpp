@@ -1,0 +1,259 @@
+#include "TimerTab.h"
+#include "core/Settings.h"
+#include "core/libTarnwick.h"
+#include "platform/db/Environment.h"
+#include "platform/desktop/SingleInstance.h"
+#include "ui/main/frmMain.h"
+
+#include <QAction>
+
+namespace tarn {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr auto kRunning = "12/16/2026|10:05 AM||";
+constexpr auto kZeroQuestion = "Do you really wish to record a task with 0.00 hours?";
+constexpr auto kQuitQuestion = "Timing is currently in progress.  Do you really want to quit?";
+constexpr auto kTrayItem = "mnuTrayPopupItem(0)";
+
+class TimedEntry : public TimerTab {
+protected:
+    void Resume()
+    {
+        user.Answers(kResumeQuestion, Answer::Yes);
+        ASSERT_TRUE(Start());
+    }
+
+    bool IsOutOfSight() { return Window().isMinimized() || !Window().isVisible(); }
+};
+
+TEST_F(TimedEntry, RecordsFromTheMinuteOfTheStartToTheSecondOfTheStop)
+{
+    ASSERT_TRUE(Start());
+    Fill("cboTimerTasks", "Bob's #1");
+    Comment("it's #2");
+    PressTimerAt("2026-12-16 23:05:30");
+    EXPECT_EQ(Display(), "12/16/2026|11:05 PM||");
+    EXPECT_EQ(Kept({"Timing", "Task", "Comments", "Billable", "StartDate", "StartTime"}),
+              "True|Bob's #1|it's #2|1|12/16/2026|11:05 PM");
+
+    Click("optTimer(2)");
+    Click("optTimer(1)");
+    PressTimerAt("2026-12-17 00:35:41");
+    EXPECT_EQ(Display(), "12/16/2026|11:05 PM|12:35 AM|1.50");
+    EXPECT_EQ(Recorded(), "2026-12-16 23:05:00|2026-12-17 00:35:41");
+    EXPECT_EQ(Recorded("EmployeeID, ClientID, ProjectID, TaskID, Comments, Workstation"),
+              "2|2|1|3|it's #2|" + GetWorkstation());
+    EXPECT_EQ(Rows("SELECT TimeID FROM tblTime WHERE Billable").size(), 2);
+    EXPECT_EQ(Kept({"Timing", "Comments"}), "False|");
+    EXPECT_EQ(Window().mTimerComments, "");
+
+    GoTo(Tab::RecordedTimes);
+    EXPECT_EQ(Text("RecordCount"), "Record: 1 of 2");
+    EXPECT_TRUE(CloseWindow());
+}
+
+TEST_F(TimedEntry, AsksBeforeRecordingNoTimeAndNeverRecordsLess)
+{
+    StartTiming();
+    user.Answers(kZeroQuestion, Answer::No);
+    PressTimerAt("2026-12-16 10:05:59");
+    EXPECT_EQ(Display(), kRunning);
+
+    user.Answers(kZeroQuestion, Answer::Yes);
+    PressTimerAt("2026-12-16 09:20:00");
+    EXPECT_EQ(Recorded(), "2026-12-16 10:05:00|2026-12-16 10:05:00");
+}
+
+TEST_F(TimedEntry, ATakenStartEndsTheTimingWithoutARowOrANewTask)
+{
+    StartTiming();
+    Fill("cboTimerTasks", "Unseen");
+    Comment("kept");
+    AddTime("2026-12-16 10:05", "2026-12-16 10:06");
+    user.Reads(kDuplicate);
+    PressTimerAt("2026-12-16 11:05");
+    EXPECT_FALSE(gTiming);
+    EXPECT_EQ(Kept({"Timing"}), "False");
+    EXPECT_EQ(Recorded("TimeID"), "2");
+    EXPECT_EQ(Rows("SELECT TaskID FROM tblTask").size(), 2);
+    EXPECT_EQ(Window().mTimerComments, "kept");
+}
+
+TEST_F(TimedEntry, GoesOnAfterAStopThatCannotSave)
+{
+    const auto stopFails = [this](const char* reason) {
+        ExpectFailedSave();
+        PressTimerAt("2026-12-16 11:00");
+        EXPECT_THAT(TakeLog().toStdString(), HasSubstr(reason));
+        EXPECT_TRUE(gTiming);
+        EXPECT_EQ(Display(), kRunning);
+        EXPECT_EQ(Kept({"Timing"}), "True");
+    };
+    StartTiming();
+    Comment("precious");
+
+    Choose("cboTimerClients", "Bolt");
+    stopFails("No project");
+    Choose("cboTimerProjects", "Audit");
+    Fill("cboTimerTasks", "");
+    stopFails("No task");
+    Choose("cboTimerTasks", "Meeting");
+
+    ASSERT_TRUE(QFile::rename(gDatabasePath, "away"));
+    stopFails("3024,");
+    ASSERT_TRUE(QFile::rename("away", gDatabasePath));
+    {
+        const QScopedValueRollback impatient(gSqlEnvironment.lockWaitMilliseconds, 1);
+        Database other = OpenDatabase();
+        const Transaction lock(other);
+        stopFails("3218,");
+    }
+    Sql("DELETE FROM tblTask WHERE TaskID = 2");
+    stopFails("3201,");
+
+    Choose("cboTimerTasks", "Coding");
+    PressTimerAt("2026-12-16 11:30");
+    EXPECT_EQ(Recorded("StartTime, EndTime, ClientID, Comments"),
+              "2026-12-16 10:05:00|2026-12-16 11:30:00|3|precious");
+}
+
+TEST_F(TimedEntry, SurvivesACrashWithTheChoicesMadeSinceTheStart)
+{
+    Sql("INSERT INTO tblEmployee (EmployeeID, LastName, FirstName) VALUES (4, 'Baker', 'Bob')");
+    StartTiming();
+    Focus("cboTimerEmployees");
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Choices(), "Baker, Bob|Acme|Design|Coding");
+    Choose("cboTimerClients", "Bolt");
+    Choose("cboTimerProjects", "Audit");
+    Choose("cboTimerTasks", "Meeting");
+    Click("chkBillable");
+    EXPECT_EQ(Display(), kRunning);
+
+    Resume();
+    EXPECT_EQ(Choices(), "Baker, Bob|Bolt|Audit|Meeting");
+    EXPECT_FALSE(IsChecked("chkBillable"));
+    EXPECT_EQ(Display(), kRunning);
+    EXPECT_EQ(Text("txtAlarmEmployee"), "Baker, Bob");
+    PressTimerAt("2026-12-16 12:00");
+    EXPECT_EQ(Recorded("StartTime, EmployeeID, ClientID, TaskID"), "2026-12-16 10:05:00|4|3|2");
+}
+
+TEST_F(TimedEntry, QuittingAsksAndKeepsWhatWasTyped)
+{
+    StartTiming();
+    Fill("cboTimerTasks", "Typed");
+    Comment("one, two\nthree");
+    user.Answers(kQuitQuestion, Answer::No);
+    EXPECT_FALSE(CloseWindow());
+    user.Answers(kQuitQuestion, Answer::Yes);
+    user.Reads("You will have the option to continue timing of the current task when Tarnwick next starts.");
+    EXPECT_TRUE(CloseWindow());
+
+    Resume();
+    EXPECT_EQ(Choices(), "Adams, Ann|Acme|Design|Typed");
+    EXPECT_EQ(Window().mTimerComments, "one, two\nthree");
+    EXPECT_EQ(Recorded(), "");
+}
+
+TEST_F(TimedEntry, IsOfferedOnceAndInPlaceOfTheEmployeeOption)
+{
+    StartTiming();
+    user.Answers(kResumeQuestion, Answer::No);
+    ASSERT_TRUE(Start({"/E3"}));
+    EXPECT_FALSE(gTiming);
+    EXPECT_EQ(Display(), kYesterday);
+    ASSERT_TRUE(Start());
+}
+
+TEST_F(TimedEntry, ResumesWithoutAChoiceThatIsGone)
+{
+    StartTiming();
+    Choose("cboTimerEmployees", "Baker, Bob");
+    Sql("DELETE FROM tblEmployee WHERE EmployeeID = 3");
+    user.Answers(kResumeQuestion, Answer::Yes);
+    user.ReadsErrorNotice();
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(TakeLog().toStdString(), HasSubstr("Baker, Bob"));
+    EXPECT_EQ(Choices(), "|Acme|Design|Coding");
+
+    Choose("cboTimerEmployees", "Adams, Ann");
+    PressTimerAt("2026-12-16 11:00");
+    EXPECT_EQ(Recorded(), "2026-12-16 10:05:00|2026-12-16 11:00:00");
+}
+
+TEST_F(TimedEntry, KeepsItsStartThroughAChangeOfRegion)
+{
+    UseRegion("fi_FI");
+    ASSERT_TRUE(Start());
+    PressTimerAt("2027-04-03 14:05");
+    UseRegion("en_US");
+    Resume();
+    EXPECT_EQ(Display(), "04/03/2027|2:05 PM||");
+    PressTimerAt("2027-04-03 15:05");
+    EXPECT_EQ(Recorded(), "2027-04-03 14:05:00|2027-04-03 15:05:00");
+}
+
+TEST_F(TimedEntry, IsNotResumedFromAnUnreadableStart)
+{
+    StartTiming();
+    SetRegValue(kTimerKey, "StartDate", "31/31/2026");
+    user.Answers(kResumeQuestion, Answer::Yes);
+    user.ReadsErrorNotice();
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(TakeLog().toStdString(), HasSubstr("cannot be read"));
+    EXPECT_FALSE(gTiming);
+    EXPECT_EQ(Display(), kYesterday);
+}
+
+TEST_F(TimedEntry, ASecondInstanceLeavesTheKeptTimingAlone)
+{
+    CreateRegKey(kTimerKey);
+    SetRegValue(kTimerKey, "Timing", "True");
+    const SingleInstance first("tarnwick");
+    ASSERT_TRUE(Start({"Multi", "/E3"}));
+    gInTray = true;
+    PressTimerAt("2026-12-16 10:05");
+    Choose("cboTimerProjects", "Build");
+    PressTimerAt("2026-12-16 11:05");
+    EXPECT_EQ(Recorded("EmployeeID, ProjectID"), "2|2");
+    PressTimerAt("2026-12-16 12:05");
+    EXPECT_FALSE(IsOutOfSight());
+    user.Answers(kQuitQuestion, Answer::Yes);
+    EXPECT_TRUE(CloseWindow());
+    EXPECT_EQ(Kept({"Timing", "Project", "StartTime"}), "True||");
+}
+
+TEST_F(TimedEntry, TheTrayMenuPressesTheButtonFromAnyTabUnlessItIsDisabled)
+{
+    const auto openTrayMenu = [this] { Window().ShowPopup(Popup::Tray); };
+    ASSERT_TRUE(Start());
+    GoTo(Tab::Reports);
+    openTrayMenu();
+    Menu(kTrayItem);
+    clock.Set(At("2026-12-16 10:30"));
+    openTrayMenu();
+    EXPECT_EQ(Get<QAction>(kTrayItem).text(), "&Stop Timer");
+    Menu(kTrayItem);
+    EXPECT_EQ(Recorded(), "2026-12-16 10:00:00|2026-12-16 10:30:00");
+
+    GoTo(Tab::Timer);
+    Fill("cboTimerTasks", "");
+    openTrayMenu();
+    EXPECT_FALSE(Get<QAction>(kTrayItem).isEnabled());
+}
+
+TEST_F(TimedEntry, GoesToTheTrayOnStartingAndResumingWhenTheOptionsSaySo)
+{
+    SetRegValue(kOptionsKey, "InTray", "1");
+    StartTiming();
+    EXPECT_TRUE(IsOutOfSight());
+    Resume();
+    EXPECT_TRUE(IsOutOfSight());
+}
+
+} // namespace
+} // namespace tarn
