@@ -1,4 +1,5 @@
 #include "alarms/WithAlarms.h"
+#include "core/Settings.h"
 
 #include <QApplication>
 
@@ -238,7 +239,26 @@ TEST_F(AlarmsTab, AnotherEmployeeIsWatchedOnlyWhenTheOptionsSaySo)
     EXPECT_FALSE(gAlarmLoaded);
 }
 
-TEST_F(AlarmsTab, ADeletedEmployeeIsNoLongerWatched)
+TEST_F(AlarmsTab, TheStartWatchesTheNewestTimesEmployeeAndANamesakeHasOtherAlarms)
+{
+    Sql("UPDATE tblEmployee SET LastName = 'Adams', FirstName = 'Ann' WHERE EmployeeID = ?", {kBob});
+    AddAlarm("Tea", {16, 0});
+    AddAlarm("Lunch", {12, 0}, {}, kBob);
+    AddTime("2026-12-15 09:00:00", "2026-12-15 10:00:00");
+    gAlarmOn = true;
+    SaveSettings();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Text("pnlAlarmState"), "Alarm On");
+    EXPECT_EQ(Items("lstAlarms"), QStringList{"Tea"});
+
+    Focus("cboTimerEmployees");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Text("txtAlarmEmployee"), "Adams, Ann");
+    EXPECT_EQ(Items("lstAlarms"), QStringList{"Lunch"});
+    EXPECT_EQ(Text("pnlAlarmState"), "Alarm On");
+}
+
+TEST_F(AlarmsTab, ARenamedEmployeeIsStillWatchedButADeletedOneIsNot)
 {
     AddAlarm("Tea", {16, 0});
     StartAsAnn();
@@ -246,6 +266,11 @@ TEST_F(AlarmsTab, ADeletedEmployeeIsNoLongerWatched)
     GoTo(Tab::Employees);
     while (Text("txtEmployee(0)") != "Adams")
         Click("Next");
+    Fill("txtEmployee(1)", "Anna");
+    Click("Save");
+    EXPECT_EQ(Text("txtAlarmEmployee"), "Adams, Anna");
+    EXPECT_TRUE(gAlarmLoaded);
+
     user.Answers(QString("If you delete this record, all associated Billed Times will be removed.\r") +
                      kDeleteQuestion,
                  Answer::Yes);

@@ -2,9 +2,7 @@
 #pragma once
 
 #include "alarms/Alarm.h"
-#include "alarms/AlarmsPage.h"
 #include "support/window/RunningProgram.h"
-#include "ui/main/Pages.h"
 #include "ui/main/frmMain.h"
 
 namespace tarn {

@@ -73,7 +73,7 @@ TEST_F(Starting, ADamagedOrForeignFileIsReportedAndLeftAloneAndOnlyTheToolsCanBe
         GoTo(Tab::Clients);
         EXPECT_EQ(Window().CurrentTab(), Tab::Timer);
         EXPECT_FALSE(IsEnabled("mnuViewTab(3)"));
-        EXPECT_TRUE(IsEnabled("mnuTools") && IsEnabled("mnuToolsInTray"));
+        EXPECT_TRUE(IsEnabled("mnuTools") && IsEnabled("mnuToolsRepair") && IsEnabled("mnuToolsOptions"));
         EXPECT_TRUE(CloseWindow());
         EXPECT_EQ(ReadFile(gDatabasePath), content);
     }
