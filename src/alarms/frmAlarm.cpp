@@ -44,7 +44,6 @@ frmAlarm::frmAlarm(DataControl& alarms)
 
 void frmAlarm::Form_Load()
 {
-    move(screen()->availableGeometry().topLeft());
     gAlarmLoaded = true;
     tmrCheckAlarm.Start();
     emit Switched();
@@ -116,6 +115,9 @@ void frmAlarm::Ring(const Alarm& alarm)
     mRung = alarm;
     mRungAt = Now();
     pnlAlarm->setText(FormatLongTime(alarm.time.value()) + u'\n' + alarm.description);
+    // Sized first: a resize after the move would push the title bar off the screen.
+    layout()->activate();
+    move(screen()->availableGeometry().topLeft());
     show();
     raise();
     PlayAlarmSound(alarm.soundFile);
