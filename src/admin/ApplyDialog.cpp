@@ -4,7 +4,7 @@
 
 namespace tarn {
 
-QBoxLayout* ApplyDialog::MakeButtons(const QString& name, std::function<void(Button)> click)
+QBoxLayout* ApplyDialog::MakeButtons(const QString& name, const std::function<void(Button)>& click)
 {
     auto* row = new QHBoxLayout;
     row->addStretch();

@@ -16,7 +16,7 @@ protected:
     using Dialog::Dialog;
 
     // Names them "name(0)" to "name(2)", and returns their row.
-    QBoxLayout* MakeButtons(const QString& name, std::function<void(Button)> click);
+    QBoxLayout* MakeButtons(const QString& name, const std::function<void(Button)>& click);
     QPushButton& ButtonOf(Button button) const { return *mButtons.at(static_cast<qsizetype>(button)); }
 
     bool IsPending() const;

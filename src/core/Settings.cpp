@@ -30,7 +30,7 @@ void WriteChoice(const QString& name, Choice choice)
 
 QString ReadOrStore(const QString& name, const QString& standard)
 {
-    const QString text = Read(name);
+    QString text = Read(name);
     if (!text.isEmpty())
         return text;
     Write(name, standard);

@@ -32,7 +32,7 @@ std::optional<QDate> AskForDate(const QString& prompt, const QString& title)
 // The dialog offers the chosen file again the next time.
 QString ChooseAndRemember(FileRequest& dialog)
 {
-    const QString path = ChooseFile(dialog);
+    QString path = ChooseFile(dialog);
     if (!path.isEmpty())
         dialog.start = path;
     return path;

@@ -179,7 +179,7 @@ void SheetView::Tab(int step)
     else if (!atEdge)
         MoveTo(Row() + step, step > 0 ? 0 : mLastEditableColumn);
     else if (Update())
-        QWidget::focusNextPrevChild(step > 0);
+        QWidget::focusNextPrevChild(step > 0); // NOLINT(bugprone-parent-virtual-call): to leave the grid
 }
 
 // A row that is written sends the cursor to its first column, and the move goes on from there.

@@ -56,7 +56,7 @@ void OnContextMenu(QWidget* control, std::function<void()> handler)
     QObject::connect(control, &QWidget::customContextMenuRequested, control, std::move(handler));
 }
 
-void OnHover(QWidget* control, std::function<void(bool over)> handler)
+void OnHover(QWidget* control, const std::function<void(bool over)>& handler)
 {
     Surface(control)->setMouseTracking(true);
     for (const QEvent::Type type : {QEvent::MouseMove, QEvent::Leave}) {

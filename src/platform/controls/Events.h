@@ -16,7 +16,7 @@ void OnKeyDown(QWidget* control, KeyHandler handler);
 // The right mouse button or the menu key.
 void OnContextMenu(QWidget* control, std::function<void()> handler);
 // Called with true while the mouse moves over the control and with false when it leaves.
-void OnHover(QWidget* control, std::function<void(bool over)> handler);
+void OnHover(QWidget* control, const std::function<void(bool over)>& handler);
 
 // Sees every event of that type on its way to the window's focused control.
 void PreviewKeys(QWidget* window, QEvent::Type type, KeyHandler handler);

@@ -12,7 +12,7 @@ Entries::Entries(const QJsonValue& value, const QString& what) : mUnread(value.t
 
 QJsonValue Entries::TakeOfType(const QString& key, QJsonValue::Type type, const QString& wanted)
 {
-    const QJsonValue value = Take(key);
+    QJsonValue value = Take(key);
     if (!value.isUndefined() && value.type() != type)
         Refuse(key, "must be " + wanted);
     return value;

@@ -12,7 +12,7 @@
 namespace tarn::report {
 namespace {
 
-constexpr qint64 kLargestFile = 256 * 1024;
+constexpr qint64 kLargestFile = qint64{256} * 1024;
 constexpr int kMostColumns = 32;
 constexpr int kMostGroups = 8;
 

@@ -51,6 +51,7 @@ qsizetype Snapshot::Search(std::span<const qint64> keys, const QString& criterio
                            const Values& parameters) const
 {
     std::vector<sql::Output> columns;
+    columns.reserve(mColumns.size());
     for (const Column& column : mColumns)
         columns.push_back({column, {u'?' + QString::number(columns.size() + 1), column.type}});
     const int first = static_cast<int>(columns.size()) + 1;

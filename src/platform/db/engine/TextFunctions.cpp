@@ -29,8 +29,11 @@ char32_t WithoutAccent(char32_t character)
 {
     static const auto kPlain = [] {
         std::array<char16_t, 0x500> plain{}; // Latin, Greek and Cyrillic
-        for (char16_t c = 0; c < plain.size(); ++c)
-            plain[c] = QString(QChar(c)).normalized(QString::NormalizationForm_D).front().unicode();
+        for (size_t c = 0; c < plain.size(); ++c)
+            plain[c] = QString(QChar(static_cast<char16_t>(c)))
+                           .normalized(QString::NormalizationForm_D)
+                           .front()
+                           .unicode();
         // Unicode does not take these apart.
         for (const std::u16string_view pair : {u"øo", u"łl", u"đd", u"ßs", u"æa", u"œo"})
             plain[pair[0]] = pair[1];

@@ -25,6 +25,7 @@ Typed Translator::Emit(const Expr& expr, Scope& scope)
 std::vector<Typed> Translator::EmitOperands(const Expr& expr, Scope& scope)
 {
     std::vector<Typed> operands;
+    operands.reserve(expr.operands.size());
     for (const Expr& operand : expr.operands)
         operands.push_back(Emit(operand, scope));
     return operands;

@@ -32,6 +32,7 @@ QString RowKey::Matches(const QString& key) const
 std::vector<Column> SelectPlan::Columns() const
 {
     std::vector<Column> columns;
+    columns.reserve(outputs.size());
     for (const Output& output : outputs)
         columns.push_back(output.column);
     return columns;
