@@ -77,14 +77,15 @@ TEST_F(BillingReport, PaymentsAreListedByClientAndDate)
 TEST_F(BillingReport, PaymentsCountAgainstChargesAndPrepaidInvoicesInNoBalance)
 {
     AddInvoice(3, "Acme", {{"Retainer", 1, "500"}});
+    AddPayment(3, "2026-12-01", "400");
     Run("UPDATE tblInvoice SET Terms = 'Prepaid' WHERE InvoiceID = 3");
     MakeBillingReportTable(7, "");
     EXPECT_THAT(
         Print("Billing.rpt"),
         ElementsAre(AllOf(Shows("Survey 2.00 $50.00 $100.00\nAudit 1.50 $30.00 $45.00\nPayment - 12/15/2026 "
                                 "$45.00\nTotal for Invoice 1 $145.00 $45.00 $100.00"),
-                          Shows("Total for Acme $645.00 $45.00 $100.00"),
-                          Shows("Grand Total $1,845.00 $345.50 $999.50"))));
+                          Shows("Total for Acme $645.00 $445.00 $100.00"),
+                          Shows("Grand Total $1,845.00 $745.50 $999.50"))));
 }
 
 } // namespace
