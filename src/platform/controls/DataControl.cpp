@@ -85,11 +85,7 @@ bool DataControl::RequeryInPlace()
         return Requery();
     if (!LeaveRow(Action::Move))
         return false;
-    const int position = mRows->AbsolutePosition();
-    const Bookmark row = mRows->CurrentBookmark();
-    Open();
-    const int found = mRows->PositionOf(row);
-    mRows->MoveTo(found >= 0 ? found : std::min(position, mRows->RecordCount() - 1));
+    Open(mRows->AbsolutePosition(), mRows->CurrentBookmark());
     Arrive();
     return true;
 }
@@ -127,10 +123,8 @@ bool DataControl::MoveTo(int position)
         return false;
     mRows->MoveTo(position);
     // Another workstation has deleted the row: show the one that took its place.
-    if (!mRows->Eof() && mRows->RowIsGone()) {
-        Open();
-        mRows->MoveTo(std::min(position, mRows->RecordCount() - 1));
-    }
+    if (!mRows->Eof() && mRows->RowIsGone())
+        Open(position);
     Arrive();
     return true;
 }
@@ -162,9 +156,8 @@ void DataControl::Delete()
 {
     Rows();
     mRows->Delete();
-    mRows->MoveFirst();
     emit RowsChanged();
-    Arrive();
+    MoveFirst();
 }
 
 bool DataControl::UpdateRecord()
@@ -201,11 +194,17 @@ bool DataControl::LeaveRow(Action action)
     return UpdateRecord();
 }
 
-void DataControl::Open()
+// The rows are taken only once they stand in place. Were that move to fail later, what is typed into the boxes
+// would be stored in the first row.
+void DataControl::Open(int position, std::optional<Bookmark> row)
 {
     try {
         Database database = Database::Open(mDatabaseName);
-        mRows = database.OpenRecordset(mRecordSource);
+        Recordset rows = database.OpenRecordset(mRecordSource);
+        const int found = row ? rows.PositionOf(*row) : -1;
+        if (const int place = found >= 0 ? found : std::min(position, rows.RecordCount() - 1); place > 0)
+            rows.MoveTo(place);
+        mRows = std::move(rows);
         mDatabase = std::move(database);
     } catch (const Error&) {
         emit OpenFailed();

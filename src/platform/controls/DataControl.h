@@ -85,7 +85,8 @@ signals:
 
 private:
     bool LeaveRow(Action action);
-    void Open();
+    // Stands on the row if it is still there, or else as near to the position as there are rows.
+    void Open(int position = 0, std::optional<Bookmark> row = {});
     void Arrive();
     void Write();
 
