@@ -62,14 +62,10 @@ bool PaymentsPage::EditNeedsPassword() const
     return gEditBilling;
 }
 
-// Payments are deleted along with their invoice, so they are read afresh. Edits that could not be stored when
-// the page was left wait to be corrected.
+// Payments are deleted along with their invoice.
 void PaymentsPage::Enter()
 {
-    if (mData.HasEdits())
-        Reposition();
-    else
-        mData.RequeryInPlace();
+    ReadAfresh();
 }
 
 void PaymentsPage::Leave()

@@ -18,24 +18,28 @@ std::optional<Currency> NumberOf(const Value& value)
     return value.IsNull() ? std::nullopt : std::optional(value.ToCurrency());
 }
 
-Values FieldsOf(const InvoiceLine& line, qint64 invoiceID, qint64 itemID)
-{
-    return {line.quantity.value(), OrNull(line.description), line.rate.value(), invoiceID, itemID};
-}
-
 void InsertLine(Database& database, qint64 invoiceID, qint64 itemID, const InvoiceLine& line)
 {
-    database.ExecuteStrict("INSERT INTO tblInvoiceItems (ItemQty, ItemDesc, ItemRate, InvoiceID, ItemID) "
-                           "VALUES (?, ?, ?, ?, ?)",
-                           FieldsOf(line, invoiceID, itemID));
+    database.ExecuteStrict(
+        "INSERT INTO tblInvoiceItems (ItemQty, ItemDesc, ItemRate, InvoiceID, ItemID) "
+        "VALUES (?, ?, ?, ?, ?)",
+        {line.quantity.value(), OrNull(line.description), line.rate.value(), invoiceID, itemID});
 }
 
-void UpdateLine(Database& database, qint64 invoiceID, const InvoiceLine& line)
+void UpdateLine(Database& database, qint64 invoiceID, const InvoiceLine& line, const InvoiceLine& shown)
 {
-    if (database.ExecuteStrict("UPDATE tblInvoiceItems SET ItemQty = ?, ItemDesc = ?, ItemRate = ? "
-                               "WHERE InvoiceID = ? AND ItemID = ?",
-                               FieldsOf(line, invoiceID, line.itemID.value())) == 0)
-        throw Error(Error::RecordDeleted, "Another user has deleted this item.");
+    const auto write = [&](const QString& field, const Value& value) {
+        if (database.ExecuteStrict("UPDATE tblInvoiceItems SET " + field +
+                                       " = ? WHERE InvoiceID = ? AND ItemID = ?",
+                                   {value, invoiceID, line.itemID.value()}) == 0)
+            throw Error(Error::RecordDeleted, "Another user has deleted this item.");
+    };
+    if (line.quantity != shown.quantity)
+        write("ItemQty", line.quantity.value());
+    if (line.description != shown.description)
+        write("ItemDesc", OrNull(line.description));
+    if (line.rate != shown.rate)
+        write("ItemRate", line.rate.value());
 }
 
 // Throws for amounts too large to add up, which would stop every list and report that shows them.
@@ -94,11 +98,11 @@ qint64 GetNewInvoiceItemNumber(const Database& database, qint64 invoiceID)
     return GetNextID(database, "tblInvoiceItems", "ItemID", QString("InvoiceID = %1").arg(invoiceID));
 }
 
-void StoreInvoiceLine(Database& database, qint64 invoiceID, const InvoiceLine& line)
+void StoreInvoiceLine(Database& database, qint64 invoiceID, const InvoiceLine& line, const InvoiceLine& shown)
 {
     Transaction transaction(database);
     if (line.itemID)
-        UpdateLine(database, invoiceID, line);
+        UpdateLine(database, invoiceID, line, shown);
     else
         InsertLine(database, invoiceID, GetNewInvoiceItemNumber(database, invoiceID), line);
     RequireTotal(ReadInvoiceLines(database, invoiceID));

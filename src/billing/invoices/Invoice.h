@@ -41,8 +41,10 @@ qint64 CreateInvoice(Database& database, const NewInvoice& invoice);
 std::vector<InvoiceLine> ReadInvoiceLines(const Database& database, qint64 invoiceID);
 // One after the invoice's last line.
 qint64 GetNewInvoiceItemNumber(const Database& database, qint64 invoiceID);
-// A line without a number is new.
-void StoreInvoiceLine(Database& database, qint64 invoiceID, const InvoiceLine& line);
+// A line without a number is new. Of any other, only what differs from the line as it was shown is written,
+// since another user may have changed the rest.
+void StoreInvoiceLine(Database& database, qint64 invoiceID, const InvoiceLine& line,
+                      const InvoiceLine& shown);
 void DeleteInvoiceLine(Database& database, qint64 invoiceID, qint64 itemID);
 
 } // namespace tarn

@@ -19,6 +19,7 @@ public:
     void Show(std::optional<qint64> invoiceID);
     std::optional<qint64> InvoiceID() const { return mInvoiceID; }
     const std::vector<InvoiceLine>& StoredLines() const { return mLines; }
+    InvoiceLine StoredLine(int row) const;
 
     // With its unwritten changes.
     InvoiceLine Line(int row) const;
@@ -32,8 +33,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    InvoiceLine StoredLine(int row) const;
-
     std::optional<qint64> mInvoiceID;
     std::vector<InvoiceLine> mLines;
     int mChangedRow = -1;

@@ -59,7 +59,8 @@ std::vector<Command> InvoicesPage::Commands() const
 
 void InvoicesPage::Enter()
 {
-    Reposition();
+    RefreshLists();
+    ReadAfresh();
     // With the focus there, no command gets past a line that is still to be corrected.
     if (tgrdInvoiceItems->IsPending())
         tgrdInvoiceItems->setFocus();
@@ -120,9 +121,10 @@ void InvoicesPage::RefreshProjects()
 }
 
 // Changed lines are already stored, so the header that belongs to them follows without the question.
+// Only once, though: a header that cannot be stored would hold the user on this invoice for good.
 bool InvoicesPage::Validate(DataControl::Action action)
 {
-    return mLinesChanged ? MayEdit() : RecordPage::Validate(action);
+    return std::exchange(mLinesChanged, false) ? MayEdit() : RecordPage::Validate(action);
 }
 
 void InvoicesPage::ShowRecord()

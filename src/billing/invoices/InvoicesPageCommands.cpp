@@ -92,10 +92,7 @@ bool InvoicesPage::StoreEdits()
 
 void InvoicesPage::ShowNewInvoice(qint64 invoiceID)
 {
-    {
-        const auto loading = mShell.Loading();
-        mData.Requery();
-    }
+    mData.RequeryInPlace();
     emit RecordsAddedOrDeleted();
     mData.FindFirst("InvoiceID = ?", {invoiceID});
     txtInvoiceRange->setFocus();

@@ -96,7 +96,8 @@ bool ItemGrid::WriteRow()
 
     try {
         Database database = OpenDatabase();
-        StoreInvoiceLine(database, dtaInvoiceItems->InvoiceID().value(), Line());
+        StoreInvoiceLine(database, dtaInvoiceItems->InvoiceID().value(), Line(),
+                         dtaInvoiceItems->StoredLine(Row()));
     } catch (const Error& error) {
         Tell(Sign::Warning, "The item could not be saved.\r" + error.Description());
         return false;

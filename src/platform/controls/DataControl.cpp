@@ -194,8 +194,8 @@ bool DataControl::LeaveRow(Action action)
     return UpdateRecord();
 }
 
-// The rows are taken only once they stand in place. Were that move to fail later, what is typed into the boxes
-// would be stored in the first row.
+// The rows are taken only once they stand in place. Were that move to fail later, what is typed into the
+// boxes would be stored in the first row.
 void DataControl::Open(int position, std::optional<Bookmark> row)
 {
     try {

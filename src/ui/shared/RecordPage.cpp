@@ -43,6 +43,14 @@ void RecordPage::Reposition()
         SelectOnFocus(gActiveControl);
 }
 
+void RecordPage::ReadAfresh()
+{
+    if (mData.HasEdits())
+        Reposition();
+    else
+        mData.RequeryInPlace();
+}
+
 bool RecordPage::StoreUnasked()
 {
     if (mData.HasEdits() && !MayEdit())

@@ -26,6 +26,9 @@ protected:
     virtual void ShowRecord() = 0;
 
     void Reposition();
+    // Reads the records again and stays on the one shown. Edits that could not be stored wait to be
+    // corrected.
+    void ReadAfresh();
     // Stores pending edits without the question, but not without the password. False when some are left.
     bool StoreUnasked();
 
