@@ -1,10 +1,12 @@
 #include "platform/controls/Prompts.h"
 
+#include "platform/controls/Events.h"
 #include "platform/controls/Modal.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -12,6 +14,16 @@
 
 namespace tarn {
 namespace {
+
+// Esc and the close box would count as No, which drops the edit or the timing that the question is about.
+void InsistOnAnswer(QMessageBox& box)
+{
+    OnKeyDown(&box, [](const QKeyEvent& key) { return key.matches(QKeySequence::Cancel); });
+    OnEvent(&box, QEvent::Close, [&box](QEvent& close) {
+        close.setAccepted(box.clickedButton() != nullptr);
+        return !close.isAccepted();
+    });
+}
 
 class BoxPrompter : public Prompter {
 public:
@@ -54,6 +66,8 @@ private:
         box.setTextFormat(Qt::PlainText);
         box.setText(QString(message.text).replace("\r\n", "\n").replace(u'\r', u'\n'));
         box.setDefaultButton(preselected);
+        if (preselected == QMessageBox::Yes)
+            InsistOnAnswer(box);
         return ShowModal(box);
     }
 };

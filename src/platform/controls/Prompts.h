@@ -12,6 +12,7 @@ enum class Answer { Yes, No };
 
 // Texts are plain; a carriage return breaks the line. Without a title a box shows the application's name.
 void Tell(Sign sign, const QString& text, const QString& title = {});
+// With Yes preselected, the question cannot be dismissed without an answer.
 bool Ask(Sign sign, const QString& text, Answer preselected = Answer::Yes, const QString& title = {});
 // Empty after Cancel.
 QString InputBox(const QString& prompt, const QString& title, const QString& proposal = {});
