@@ -55,25 +55,22 @@ ComboBox& TaskFrame::ListOf(Choice choice) const
     return *lists.at(static_cast<size_t>(choice));
 }
 
-void TaskFrame::Fill(Choice choice)
+bool TaskFrame::Fill(Choice choice)
 {
     switch (choice) {
     case Choice::Employee:
-        FillList(*cboTimerEmployees, kEmployeeChoices);
-        break;
+        return RefillList(*cboTimerEmployees, kEmployeeChoices);
     case Choice::Client:
-        FillList(*cboTimerClients, kClientChoices);
-        break;
-    case Choice::Project:
-        if (const auto client = cboTimerClients->SelectedKey())
-            FillList(*cboTimerProjects, ProjectChoices(*client));
-        else
-            cboTimerProjects->Clear();
-        break;
+        return RefillList(*cboTimerClients, kClientChoices);
     case Choice::Task:
-        FillList(*cboTimerTasks, kTaskChoices);
+        return RefillList(*cboTimerTasks, kTaskChoices);
+    case Choice::Project:
         break;
     }
+    if (const auto client = cboTimerClients->SelectedKey())
+        return RefillList(*cboTimerProjects, ProjectChoices(*client));
+    cboTimerProjects->Clear();
+    return true;
 }
 
 void TaskFrame::FillTimerLists()
@@ -89,7 +86,8 @@ void TaskFrame::Refill(Choice choice)
 {
     ComboBox& list = ListOf(choice);
     const Chosen chosen = ChosenIn(choice);
-    Fill(choice);
+    if (!Fill(choice))
+        return;
 
     QSignalBlocker quiet(list);
     const bool kept = chosen.key && list.SelectKey(*chosen.key);
@@ -146,6 +144,7 @@ void TaskFrame::cboTimerEmployees_Click()
 
 void TaskFrame::cboTimerClients_Click()
 {
+    cboTimerProjects->Clear(); // the last client's must not outlast a failed reading
     Fill(Choice::Project);
     emit ChoiceChanged(Choice::Project);
     emit ChoiceChanged(Choice::Client);

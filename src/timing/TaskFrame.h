@@ -53,7 +53,8 @@ private:
     void cboTimerTasks_Click();
 
     ComboBox& ListOf(Choice choice) const;
-    void Fill(Choice choice);
+    // False when the list could not be read, and stays as it was.
+    bool Fill(Choice choice);
     void AnnounceEmployee(bool restoring);
     // The keys of the first so many lists; nothing while one has no choice, or nothing is to be preselected.
     std::optional<Values> KeysToFollow(size_t lists) const;

@@ -11,9 +11,16 @@ namespace tarn {
 
 bool FillList(KeyedList& list, const QString& query)
 {
+    list.Clear();
+    return RefillList(list, query);
+}
+
+bool RefillList(KeyedList& list, const QString& query)
+{
     return Trap(kLibrarySource, [&] {
+        const auto rows = OpenDatabase().Select(query);
         list.Clear();
-        for (const Values& row : OpenDatabase().Select(query))
+        for (const Values& row : rows)
             list.AddItem(FormatValue(row.at(1)), row.at(0).ToInt());
     });
 }

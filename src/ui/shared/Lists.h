@@ -8,10 +8,12 @@ namespace tarn {
 class DataControl;
 class KeyedList;
 
-// Both log a failure themselves and then return false.
+// All log a failure themselves and then return false.
 
 // The query's first column is the key and its second the text. Nothing is selected afterwards.
 bool FillList(KeyedList& list, const QString& query);
+// The same, but a failure leaves the list and its selection as they were instead of empty.
+bool RefillList(KeyedList& list, const QString& query);
 bool SetRecordSource(DataControl& data, const QString& recordSource);
 
 } // namespace tarn
