@@ -45,6 +45,7 @@ void frmRepair::Form_Activate(const std::function<void()>& unloadMain, const std
         Say("Reloading...");
     } catch (const std::exception& failure) {
         Tell(Sign::None, QString::fromUtf8(failure.what()));
+        hide(); // or it would cover what the loading has to say about that file
     }
     showMain();
 }

@@ -119,6 +119,51 @@ TEST_F(TimedEntry, GoesOnAfterAStopThatCannotSave)
               "2026-12-16 10:05:00|2026-12-16 11:30:00|3|precious");
 }
 
+TEST_F(TimedEntry, KeepsItsListsWhenTheyCannotBeReadAgain)
+{
+    StartTiming();
+    GoTo(Tab::RecordedTimes);
+    user.WorksIn("frmEdit", [this] {
+        ASSERT_TRUE(QFile::rename(gDatabasePath, "away"));
+        user.ReadsErrorNotice();
+        ExpectFailedSave();
+        Click("sscmdEdit(1)");
+    });
+    Menu("mnuEditTime");
+    ASSERT_TRUE(QFile::rename("away", gDatabasePath));
+    TakeLog();
+
+    GoTo(Tab::Timer);
+    PressTimerAt("2026-12-16 11:00");
+    EXPECT_EQ(Recorded("TaskID"), "1");
+}
+
+TEST_F(TimedEntry, WaitsUntilARepairCanOpenTheDatabaseAgain)
+{
+    const auto repair = [this](const std::function<void()>& announce) {
+        user.Answers("This action requires that no other users are currently in the database.\r"
+                     "Do you wish to continue?",
+                     Answer::Yes);
+        announce();
+        Menu("mnuToolsRepair");
+        Settle();
+        Activate(&Window());
+    };
+    StartTiming();
+    Sql("DELETE FROM tblVersion");
+    repair([this] { user.ReadsErrorNotice(); });
+    TakeLog();
+    EXPECT_TRUE(CloseWindow());
+    user.ReadsErrorNotice();
+    ASSERT_TRUE(Start());
+    TakeLog();
+
+    Sql("INSERT INTO tblVersion (Version) VALUES ('Version 2.88')");
+    repair([this] { user.Answers(kResumeQuestion, Answer::Yes); });
+    EXPECT_EQ(Choices(), "Adams, Ann|Acme|Design|Coding");
+    EXPECT_EQ(Display(), kRunning);
+}
+
 TEST_F(TimedEntry, SurvivesACrashWithTheChoicesMadeSinceTheStart)
 {
     Sql("INSERT INTO tblEmployee (EmployeeID, LastName, FirstName) VALUES (4, 'Baker', 'Bob')");

@@ -115,7 +115,7 @@ void Pages::ConnectRecordedTimes()
     Handle(Command::EditTime, [this] { times->mnuEditTime_Click(); });
     Handle(Command::TaskList, [this] { times->mnuEditTask_Click(); });
     Handle(Command::SelectAll, [this] { times->mnuEditSelectAll_Click(); });
-    Handle(Command::TotalHours, [this] { Trap("frmMenu", [this] { times->TotalPopup_Click(); }); });
+    Handle(Command::TotalHours, [this] { times->TotalPopup_Click(); });
     QObject::connect(times, &TimesPage::RangeChosen, reports, &ReportsPage::ShowRange);
     QObject::connect(reports, &ReportsPage::RangeChosen, times,
                      [this](DateRange range) { Trap("frmMain", [&] { times->ChooseRange(range); }); });

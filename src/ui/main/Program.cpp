@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include <utility>
+
 namespace tarn {
 namespace {
 
@@ -30,17 +32,19 @@ void WarnOfNetworkPath()
                             "functionality will be disabled.");
 }
 
-void OfferResumption(frmMain& window)
+// Takes up the kept timing: unasked when it was running a moment ago, in the window before this one.
+void ResumeTiming(frmMain& window)
 {
-    // Without the database there is nothing to choose from, and the offer keeps until the next start.
+    const bool wasRunning = std::exchange(gTiming, false);
+    // Without the database there is nothing to choose from, and the timing keeps until it can be opened.
     if (!window.Tabs().isEnabled())
         return;
-    gTiming = Ask(Sign::Question, "Timing was in progress when Tarnwick last ended.  "
-                                  "Do you wish to continue the timing of the task?") &&
-              Trap(kLibrarySource, [&] { window.AllPages().timer->RestoreTimerState(); });
+    const bool wanted = wasRunning || Ask(Sign::Question, "Timing was in progress when Tarnwick last ended.  "
+                                                          "Do you wish to continue the timing of the task?");
+    gTiming = wanted && Trap(kLibrarySource, [&] { window.AllPages().timer->RestoreTimerState(); });
     if (!gTiming)
         timer_state::MarkStopped();
-    else if (gInTray)
+    else if (gInTray && !wasRunning)
         window.mnuToolsInTray_Click();
 }
 
@@ -90,7 +94,7 @@ bool Program::Main(const QStringList& arguments)
 
         if (!gMultiInstance) {
             if (timer_state::WasTiming())
-                OfferResumption(*mWindow);
+                ResumeTiming(*mWindow);
             else
                 ApplyEmployeeOption(commandLine, mWindow->AllPages().timer->Employees());
             WarnOfNetworkPath();
@@ -163,13 +167,14 @@ void Program::Repair()
             return;
         }
         mWindow->move(place);
-        if (gTiming)
-            mWindow->AllPages().timer->RestoreTimerState();
     };
 
     frmRepair window;
     window.show();
     window.Form_Activate(unloadMain, showMain);
+    window.hide();
+    if (mWindow && (gTiming || timer_state::WasTiming()))
+        ResumeTiming(*mWindow);
 }
 
 void Program::Restart(const QString& dataFolder)

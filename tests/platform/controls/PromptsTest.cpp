@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest/qtestkeyboard.h>
+
 #include <gtest/gtest.h>
 
 namespace tarn {
