@@ -3,6 +3,7 @@
 #include "platform/db/Environment.h"
 #include "platform/db/engine/Failure.h"
 #include "platform/db/engine/Functions.h"
+#include "platform/db/engine/LockWait.h"
 #include "platform/db/engine/RosterEntry.h"
 
 #include <QFileInfo>
@@ -40,7 +41,7 @@ Connection::Connection(const QString& path, Expect expect)
     if (result != SQLITE_OK)
         ThrowFailure(handle);
 
-    sqlite3_busy_timeout(handle, gSqlEnvironment.lockWaitMilliseconds);
+    WaitForLocks(handle, gSqlEnvironment.lockWaitMilliseconds);
     for (const int option : {SQLITE_DBCONFIG_DEFENSIVE, SQLITE_DBCONFIG_ENABLE_FKEY})
         sqlite3_db_config(handle, option, 1, nullptr);
     for (const int option :
