@@ -14,10 +14,7 @@ namespace {
 QLabel* MakeWildCardHint()
 {
     auto* label = Make<QLabel>("lblWildCard", "Use * as a wildcard");
-    QFont font = label->font();
-    font.setItalic(true);
-    label->setFont(font);
-    SetBold(label);
+    SetBoldItalic(label);
     SetRed(label);
     QSizePolicy policy = label->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
