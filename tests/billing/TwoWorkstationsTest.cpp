@@ -1,6 +1,8 @@
 // What another workstation does to the invoice or the payment that is shown here.
 #include "billing/InvoicesTab.h"
 
+#include <QFile>
+
 namespace tarn {
 namespace {
 
@@ -45,6 +47,20 @@ TEST_F(TwoWorkstations, TheEditsOfAnInvoiceThatWasDeletedCanBeGivenUp)
     user.Answers(kSaveQuestion, Answer::No);
     Click("Next");
     EXPECT_EQ(Text("txtInvoiceID"), "2");
+}
+
+TEST_F(TwoWorkstations, AFileOutOfReachLeavesNoLinesUnderAnotherInvoicesHeader)
+{
+    Open();
+    GoTo(Tab::Clients);
+    Sql("DELETE FROM tblInvoice WHERE InvoiceID = 1");
+    Click("New"); // has the invoices read again
+    ASSERT_TRUE(QFile::rename(gDatabasePath, "away"));
+    user.ReadsErrorNotice();
+    GoTo(Tab::Invoices);
+    TakeLog();
+    EXPECT_EQ(Text("txtInvoiceID") + Text("mskInvoiceTotal"), "2");
+    EXPECT_EQ(Get<QTableView>(kGrid).model()->rowCount(), 0);
 }
 
 TEST_F(TwoWorkstations, ADeletionDoesNotEndOnARecordThatIsGone)

@@ -129,8 +129,14 @@ bool InvoicesPage::Validate(DataControl::Action action)
 
 void InvoicesPage::ShowRecord()
 {
-    if (!IsCurrent())
+    // Reading may fail when the tab is next entered, and another invoice's lines must not be there then.
+    if (!IsCurrent()) {
+        if (tgrdInvoiceItems->InvoiceID() != CurrentInvoiceID()) {
+            tgrdInvoiceItems->ShowInvoice({});
+            ClearTotal();
+        }
         return;
+    }
     const bool edited = mData.HasEdits();
     if (!edited)
         mLinesChanged = mTermsProposed = false;

@@ -50,7 +50,7 @@ ItemGrid::ItemGrid(std::function<bool()> mayEdit)
 
 void ItemGrid::ShowInvoice(std::optional<qint64> invoiceID)
 {
-    const bool same = invoiceID == dtaInvoiceItems->InvoiceID();
+    const bool same = invoiceID == InvoiceID();
     if (same && IsPending())
         return;
     const int row = same ? Row() : 0;
@@ -96,8 +96,7 @@ bool ItemGrid::WriteRow()
 
     try {
         Database database = OpenDatabase();
-        StoreInvoiceLine(database, dtaInvoiceItems->InvoiceID().value(), Line(),
-                         dtaInvoiceItems->StoredLine(Row()));
+        StoreInvoiceLine(database, InvoiceID().value(), Line(), dtaInvoiceItems->StoredLine(Row()));
     } catch (const Error& error) {
         Tell(Sign::Warning, "The item could not be saved.\r" + error.Description());
         return false;
@@ -115,7 +114,7 @@ void ItemGrid::DeleteRow()
         DropRowChanges();
     } else if (mMayEdit()) {
         Database database = OpenDatabase();
-        DeleteInvoiceLine(database, dtaInvoiceItems->InvoiceID().value(), *itemID);
+        DeleteInvoiceLine(database, InvoiceID().value(), *itemID);
         ShowChangedLines();
     }
 }
@@ -160,7 +159,7 @@ void ItemGrid::ApplyDescription(InvoiceLine line)
 void ItemGrid::ShowChangedLines()
 {
     DropRowChanges();
-    ShowInvoice(dtaInvoiceItems->InvoiceID());
+    ShowInvoice(InvoiceID());
     emit LinesChanged();
 }
 

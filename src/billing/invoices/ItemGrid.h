@@ -16,6 +16,7 @@ public:
 
     // A line that could not be written stays for as long as its invoice is the one shown.
     void ShowInvoice(std::optional<qint64> invoiceID);
+    std::optional<qint64> InvoiceID() const { return dtaInvoiceItems->InvoiceID(); }
     void SetClient(BilledClient client);
     const std::vector<InvoiceLine>& StoredLines() const { return dtaInvoiceItems->StoredLines(); }
 
