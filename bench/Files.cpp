@@ -23,6 +23,7 @@ const QString kImport =
     "ATTACH 'other.trd' AS other; BEGIN; INSERT OR IGNORE INTO tblTask SELECT * FROM other.tblTask;"
     "INSERT INTO tblTime SELECT NULL, StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, Billable, "
     "Workstation, Comments FROM other.tblTime s WHERE NOT EXISTS (SELECT 1 FROM main.tblTime t "
+    "INDEXED BY 'tblTime.ByStart' "
     "WHERE t.EmployeeID = s.EmployeeID AND t.StartTime = s.StartTime); COMMIT";
 
 // A fresh copy of the firm to work on, perhaps with half of its times archived and the whole to import.
@@ -57,7 +58,8 @@ void RegisterFileBenchmarks()
     const Step whole = Prepare(false);
     MeasureFile("VACUUM INTO", whole, Plain("VACUUM INTO 'other.trd'"));
     MeasureFile("back up", whole, [](Office&) { BackUpDatabase(kWork, kOther); });
-    MeasureFile("compact", whole, [](Office&) { RepairDatabase(kWork); });
+    MeasureFile("compact", whole, [](Office& office) { RepairDatabase(kWork, [&] { office.stopwatch.restart(); }); });
+    MeasureFile("check and compact", whole, [](Office&) { RepairDatabase(kWork); });
 
     MeasureFile("plain archive", whole, Plain(kArchive));
     MeasureFile("archive", whole, [](Office&) { ArchiveTimes(kWork, kHalfway); });

@@ -3,8 +3,6 @@
 #include "core/Settings.h"
 #include "core/libRegistry.h"
 
-#include <QElapsedTimer>
-
 #include <malloc.h>
 
 namespace tarn {
@@ -39,11 +37,10 @@ void Measure(const std::string& name, Firm firm, const Scenario& scenario)
         for (int i = 0; i < scenario.runs; ++i) {
             scenario.prepare(office);
             Settle();
-            QElapsedTimer timer;
-            timer.start();
+            office.stopwatch.start();
             scenario.step(office);
             Settle();
-            best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e9);
+            best = std::min(best, static_cast<double>(office.stopwatch.nsecsElapsed()) / 1e9);
         }
         for ([[maybe_unused]] auto once : state)
             state.SetIterationTime(best);

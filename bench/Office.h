@@ -4,6 +4,8 @@
 #include "Firms.h"
 #include "support/window/RunningProgram.h"
 
+#include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
 
 namespace tarn {
@@ -16,6 +18,9 @@ public:
 
     // Replaces the database with a fresh copy and starts the program on it.
     void Reopen();
+
+    // Runs during a step, which may restart it to leave its own beginning out.
+    QElapsedTimer stopwatch;
 
 private:
     void TestBody() override {}

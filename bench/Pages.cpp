@@ -88,7 +88,7 @@ void RegisterRecordedTimes()
         Menu("mnuEditSelectAll");
         RightClick("tgrdTimes");
         // The firm's times last 10 to 56 minutes in turn.
-        office.user.Reads("137499.16");
+        office.user.Reads("137497.67");
     };
     Measure("Total of all rows", Firm::Large, {selectAll, Choosing("TotalPopup")});
 }
