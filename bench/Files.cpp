@@ -58,7 +58,8 @@ void RegisterFileBenchmarks()
     const Step whole = Prepare(false);
     MeasureFile("VACUUM INTO", whole, Plain("VACUUM INTO 'other.trd'"));
     MeasureFile("back up", whole, [](Office&) { BackUpDatabase(kWork, kOther); });
-    MeasureFile("compact", whole, [](Office& office) { RepairDatabase(kWork, [&] { office.stopwatch.restart(); }); });
+    MeasureFile("compact", whole,
+                [](Office& office) { RepairDatabase(kWork, [&] { office.stopwatch.restart(); }); });
     MeasureFile("check and compact", whole, [](Office&) { RepairDatabase(kWork); });
 
     MeasureFile("plain archive", whole, Plain(kArchive));

@@ -9,7 +9,7 @@
 namespace tarn {
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 15;
 constexpr qint64 kQuietNanoseconds = 150'000'000;
 
 // A program is ready when its main thread, having worked, stays idle: it is then waiting for the user.
@@ -38,20 +38,23 @@ void MeasureStart(benchmark::State& state, const QString& executable)
     environment.insert("XDG_RUNTIME_DIR",
                        office.Folder()); // so that the office's own program is not in the way
 
-    double best = std::numeric_limits<double>::max();
+    // The median, because a process that a busy machine holds up seems idle too soon.
+    std::vector<double> times;
     for (int i = 0; i < kRuns; ++i) {
         QProcess process;
         process.setProgram(QCoreApplication::applicationDirPath() + u'/' + executable);
         process.setProcessEnvironment(environment);
-        best = std::min(best, SecondsUntilIdle(process));
-        state.counters["MiB"] = PeakMemory(QString::number(process.processId()));
+        times.push_back(SecondsUntilIdle(process));
+        state.counters["MiB"] =
+            std::max<double>(state.counters["MiB"], PeakMemory(QString::number(process.processId())));
         if (process.waitForFinished(0))
             state.SkipWithError("The program did not stay up; it needs a display.");
         process.kill();
         process.waitForFinished();
     }
+    std::ranges::sort(times);
     for ([[maybe_unused]] auto once : state)
-        state.SetIterationTime(best);
+        state.SetIterationTime(times[kRuns / 2]);
 }
 
 } // namespace

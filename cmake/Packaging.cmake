@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 
 # The program looks for its shipped files beside itself, so they share a private folder.
 set(program_folder lib/tarnwick)
-install(TARGETS tarn RUNTIME DESTINATION ${program_folder})
+install(TARGETS tarn tarn_sound DESTINATION ${program_folder})
 install(FILES ${shipped_files} DESTINATION ${program_folder})
 
 file(RELATIVE_PATH program_from_launcher /${CMAKE_INSTALL_BINDIR} /${program_folder})

@@ -20,3 +20,4 @@ add_custom_command(OUTPUT ${template} DEPENDS make_template
 list(APPEND shipped_files ${template})
 
 add_custom_target(shipped ALL DEPENDS ${shipped_files})
+add_dependencies(shipped tarn_sound)

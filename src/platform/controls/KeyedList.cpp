@@ -53,15 +53,22 @@ bool KeyedList::SelectKey(qint64 key)
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
-    // A long name must not widen the page, and a long list scrolls in every style.
+    // A long name must not widen the page.
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(8);
-    setStyleSheet("QComboBox { combobox-popup: 0; }");
     setMaxVisibleItems(15);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (!mQuiet)
             emit Click();
     });
+}
+
+// A long list scrolls, in every style. A style sheet on each box from the outset would slow the start.
+void ComboBox::showPopup()
+{
+    if (styleSheet().isEmpty())
+        setStyleSheet("QComboBox { combobox-popup: 0; }");
+    QComboBox::showPopup();
 }
 
 void ComboBox::AllowTyping()

@@ -40,6 +40,8 @@ class ComboBox : public QComboBox, public KeyedList {
 public:
     explicit ComboBox(QWidget* parent = nullptr);
 
+    void showPopup() override;
+
     // Typed text is never completed or added, and leaves no entry selected.
     void AllowTyping();
     QString Text() const { return currentText(); }

@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/ConnectionReuse.h"
 #include "platform/db/engine/Connection.h"
 #include "platform/db/engine/Snapshot.h"
 #include "platform/db/engine/Writing.h"
@@ -54,7 +55,7 @@ std::vector<Values> Read(const std::shared_ptr<Connection>& connection, const QS
 
 Database Database::Open(const QString& path)
 {
-    return Database(std::make_shared<Connection>(path));
+    return Database(ConnectionReuse::Connect(path));
 }
 
 Database Database::Create(const QString& path)

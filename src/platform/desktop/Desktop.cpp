@@ -1,10 +1,9 @@
 #include "platform/desktop/Desktop.h"
 
-#include "platform/desktop/SoundPlayer.h"
-
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLibrary>
 #include <QProcess>
 #include <QSysInfo>
 
@@ -16,7 +15,16 @@ namespace {
 
 class SystemDesktop : public Desktop {
 public:
-    void PlaySound(const QString& path, const QString& fallback) override { mPlayer.Play(path, fallback); }
+    void PlaySound(const QString& path, const QString& fallback) override
+    {
+        using Player = void (*)(const QString&, const QString&);
+        static const auto play = reinterpret_cast<Player>(
+            QLibrary::resolve(QCoreApplication::applicationDirPath() + "/tarn_sound.so", "PlaySound"));
+        if (play)
+            play(path, fallback);
+        else
+            qWarning("The sound module cannot be loaded.");
+    }
 
     bool ComposeMail(const Mail& mail) override
     {
@@ -45,9 +53,6 @@ public:
     }
 
     QString ComputerName() override { return QSysInfo::machineHostName(); }
-
-private:
-    SoundPlayer mPlayer;
 };
 
 Desktop* gReplacement = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/controls/Focus.h"
 #include "platform/controls/Modal.h"
 #include "platform/controls/Prompts.h"
+#include "platform/db/ConnectionReuse.h"
 #include "timing/TimerPage.h"
 #include "ui/main/CommandBars.h"
 #include "ui/main/Pages.h"
@@ -57,6 +58,7 @@ void ControlVersion(frmAbout* splash)
 bool frmMain::Form_Load(frmAbout* splash)
 {
     const WaitCursor wait;
+    const ConnectionReuse reuse;
     SetLoadingTrue();
 
     bool found = true;

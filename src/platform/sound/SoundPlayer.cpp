@@ -1,14 +1,16 @@
-#include "platform/desktop/SoundPlayer.h"
-
+// Plays one sound at a time on the default audio device. This is a module that the desktop layer loads for
+// the first sound, because the audio libraries would slow every start.
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QtEndian>
 
-namespace tarn {
 namespace {
+
+QPointer<QObject> gEffect; // the application's child, so that it goes before the audio system does
 
 // QSoundEffect waits for ever on a pipe, and for the rest of a file that was cut short.
 bool IsWholeWave(const QString& path)
@@ -24,26 +26,25 @@ bool IsWholeWave(const QString& path)
 
 } // namespace
 
-void SoundPlayer::Play(const QString& path, const QString& fallback)
+// Returns at once. A file that cannot be played gives the fallback; no audio device is no error.
+extern "C" void PlaySound(const QString& path, const QString& fallback)
 {
     if (!IsWholeWave(path)) {
         if (!fallback.isEmpty())
-            Play(fallback, {});
+            PlaySound(fallback, {});
         return;
     }
     if (QMediaDevices::audioOutputs().isEmpty())
         return;
 
-    if (mEffect)
-        mEffect->deleteLater();
+    if (gEffect)
+        gEffect->deleteLater();
     auto* effect = new QSoundEffect(QCoreApplication::instance());
-    mEffect = effect;
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect, fallback] {
-        if (effect->status() == QSoundEffect::Error && effect == mEffect)
-            Play(fallback, {});
+    gEffect = effect;
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, fallback] {
+        if (effect->status() == QSoundEffect::Error && effect == gEffect)
+            PlaySound(fallback, {});
     });
     effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     effect->play();
 }
-
-} // namespace tarn
