@@ -66,9 +66,6 @@ inline bool gRestoringTimer = false;
 inline bool gExplicitSave = false;
 inline QString gLastFind;
 
-// Billing
-inline bool gInvoiceClientEvents = true;
-
 // Alarms
 inline bool gAlarmLoaded = false;
 

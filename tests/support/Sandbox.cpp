@@ -19,12 +19,12 @@ auto Remember(Types&... values)
 // The paths and the regional values are set anew by every sandbox.
 void ResetGlobals()
 {
-    static const auto restore = Remember(
-        gMultiInstance, gUpgradeFailed, gExitRequested, gRounding, gBillingCycle, gCycleStart, gAlarmOn,
-        gManTimesEndRange, gManHoursStartTime, gManHoursStartRange, gManHoursDefaultToday, gMasks, gInTray,
-        gVATPercent, gPassword, gEditTimes, gViewTimes, gEditClients, gViewClients, gEditEmployees,
-        gViewEmployees, gEditBilling, gViewBilling, gPasswordGiven, gTiming, gRestoringTimer, gExplicitSave,
-        gLastFind, gInvoiceClientEvents, gAlarmLoaded, gErrorNotifier);
+    static const auto restore =
+        Remember(gMultiInstance, gUpgradeFailed, gExitRequested, gRounding, gBillingCycle, gCycleStart,
+                 gAlarmOn, gManTimesEndRange, gManHoursStartTime, gManHoursStartRange, gManHoursDefaultToday,
+                 gMasks, gInTray, gVATPercent, gPassword, gEditTimes, gViewTimes, gEditClients, gViewClients,
+                 gEditEmployees, gViewEmployees, gEditBilling, gViewBilling, gPasswordGiven, gTiming,
+                 gRestoringTimer, gExplicitSave, gLastFind, gAlarmLoaded, gErrorNotifier);
     restore();
 }
 
