@@ -1,3 +1,4 @@
+#include "platform/controls/FallbackIcons.h"
 #include "platform/desktop/Region.h"
 #include "ui/main/Program.h"
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     tarn::SetRegion(tarn::Region::OfEnvironment());
+    tarn::InstallFallbackIcons();
 
     tarn::Program program;
     // Queued, because the window may be closed before the event loop has begun.
