@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -23,6 +24,18 @@ void InsistOnAnswer(QMessageBox& box)
         close.setAccepted(box.clickedButton() != nullptr);
         return !close.isAccepted();
     });
+}
+
+// A box is only as wide as its text, and a short one such as "2.50" would leave no room for the title.
+void MakeRoomForTitle(QMessageBox& box)
+{
+    constexpr int kTitleButtonsInCharacters = 22;
+    const QFontMetrics metrics = box.fontMetrics();
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + metrics.averageCharWidth() * kTitleButtonsInCharacters;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount() - 1, 0, 1, -1);
+        grid->setColumnStretch(grid->columnCount() - 1, 1);
+    }
 }
 
 class BoxPrompter : public Prompter {
@@ -66,6 +79,7 @@ private:
         box.setTextFormat(Qt::PlainText);
         box.setText(QString(message.text).replace("\r\n", "\n").replace(u'\r', u'\n'));
         box.setDefaultButton(preselected);
+        MakeRoomForTitle(box);
         if (preselected == QMessageBox::Yes)
             InsistOnAnswer(box);
         return ShowModal(box);
