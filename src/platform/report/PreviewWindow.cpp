@@ -25,6 +25,7 @@ PreviewWindow::PreviewWindow(std::unique_ptr<const Document> document, Services 
     setAttribute(Qt::WA_QuitOnClose, false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setCentralWidget(mView);
+    mView->setAccessibleName("Report page");
     mTools->setMovable(false);
     mTools->setIconSize({20, 20});
 
