@@ -32,7 +32,7 @@ BillingOptions::BillingOptions()
       mInvStart(ReadInvStart())
 {
     auto* grid = new QGridLayout(this);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(0);
     AddCycles(*grid);
     AddInvStart(*grid);
 }
@@ -75,6 +75,7 @@ void BillingOptions::AddCycles(QGridLayout& grid)
         QSizePolicy keepsItsPlace = list->sizePolicy();
         keepsItsPlace.setRetainSizeWhenHidden(true);
         list->setSizePolicy(keepsItsPlace);
+        optOptionsBilling->Option(index)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         grid.addWidget(optOptionsBilling->Option(index), index, 0);
         grid.addWidget(list, index, 1);
         cboOptionsCycle += list;

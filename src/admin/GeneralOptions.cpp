@@ -92,8 +92,13 @@ QCheckBox* GeneralOptions::MakeSwitch(const QString& name, const QString& captio
 QWidget* GeneralOptions::MakeRounding()
 {
     auto* frame = new QGroupBox("Round Hours to:");
-    MakeChoice("optOptionsRounding", {"Minute", "¼ Hour", "½ Hour", "Hour"}, gRounding)
-        ->AddTo(new QVBoxLayout(frame));
+    auto* column = new QVBoxLayout(frame);
+    OptionGroup* choice = MakeChoice("optOptionsRounding", {"Minute", "¼ Hour", "½ Hour", "Hour"}, gRounding);
+    choice->AddTo(column);
+    // Rows of equal height, level with those of the billing cycles beside them.
+    column->setSpacing(0);
+    for (QAbstractButton* option : choice->buttons())
+        option->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     return frame;
 }
 

@@ -31,7 +31,8 @@ void MakeRoomForTitle(QMessageBox& box)
 {
     constexpr int kTitleButtonsInCharacters = 22;
     const QFontMetrics metrics = box.fontMetrics();
-    const int width = metrics.horizontalAdvance(box.windowTitle()) + metrics.averageCharWidth() * kTitleButtonsInCharacters;
+    const int width =
+        metrics.horizontalAdvance(box.windowTitle()) + metrics.averageCharWidth() * kTitleButtonsInCharacters;
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount() - 1, 0, 1, -1);
         grid->setColumnStretch(grid->columnCount() - 1, 1);
