@@ -49,6 +49,7 @@ void PaymentsPage::AddFirstRow(FieldGrid& grid)
 
 void PaymentsPage::Load()
 {
+    mData.SetDeferred(true); // until the tab is entered
     SetRecordSource(mData, "SELECT * FROM tblPayment");
 }
 

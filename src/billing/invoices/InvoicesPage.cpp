@@ -17,6 +17,9 @@ namespace tarn {
 
 void InvoicesPage::Load()
 {
+    // Entering the tab reads them anyway, so the start need not.
+    mData.SetDeferred(true);
+    dtaInvoiceClients.SetDeferred(true);
     SetRecordSource(mData, "SELECT * FROM tblInvoice");
     SetRecordSource(dtaInvoiceClients, "SELECT * FROM tblClient ORDER BY ClientName, ClientID");
     SetRecordSource(dtaInvoiceTerms, "SELECT * FROM tblTerms");
@@ -60,6 +63,7 @@ std::vector<Command> InvoicesPage::Commands() const
 void InvoicesPage::Enter()
 {
     RefreshLists();
+    dtaInvoiceClients.SetDeferred(false);
     ReadAfresh();
     // With the focus there, no command gets past a line that is still to be corrected.
     if (tgrdInvoiceItems->IsPending())
@@ -165,7 +169,7 @@ void InvoicesPage::ClearTotal()
 
 void InvoicesPage::ShowTotal()
 {
-    if (mData.HasRow())
+    if (mData.IsOpen() && mData.HasRow())
         mskInvoiceTotal->SetAmount(GetInvoiceItemsTotal());
 }
 

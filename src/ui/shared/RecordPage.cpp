@@ -49,6 +49,7 @@ void RecordPage::ReadAfresh()
         Reposition();
     else
         mData.RequeryInPlace();
+    mData.SetDeferred(false);
 }
 
 bool RecordPage::StoreUnasked()
