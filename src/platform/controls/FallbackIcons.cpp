@@ -8,33 +8,44 @@
 namespace tarn {
 namespace {
 
+// Asked only when a box needs it, because the search for a theme would slow the start.
+bool LacksIconTheme()
+{
+    return !QIcon::hasThemeIcon("dialog-information");
+}
+
+const char* SignName(QStyle::StandardPixmap which)
+{
+    switch (which) {
+    case QStyle::SP_MessageBoxInformation:
+        return "information";
+    case QStyle::SP_MessageBoxQuestion:
+        return "question";
+    case QStyle::SP_MessageBoxWarning:
+        return "warning";
+    case QStyle::SP_MessageBoxCritical:
+        return "critical";
+    default:
+        return nullptr;
+    }
+}
+
 class FallbackIconStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {
-        switch (which) {
-        case SP_MessageBoxInformation:
-            return Icon("information");
-        case SP_MessageBoxQuestion:
-            return Icon("question");
-        case SP_MessageBoxWarning:
-            return Icon("warning");
-        case SP_MessageBoxCritical:
-            return Icon("critical");
-        default:
-            return QProxyStyle::standardIcon(which, option, widget);
-        }
+        const char* name = SignName(which);
+        return name && LacksIconTheme() ? Icon(name) : QProxyStyle::standardIcon(which, option, widget);
     }
 
-    // Plain buttons, as in the program's own dialogs.
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* answer) const override
     {
-        return hint == SH_DialogButtonBox_ButtonsHaveIcons
-                   ? 0
-                   : QProxyStyle::styleHint(hint, option, widget, answer);
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons && LacksIconTheme())
+            return 0; // plain, as in the program's own dialogs
+        return QProxyStyle::styleHint(hint, option, widget, answer);
     }
 };
 
@@ -42,8 +53,7 @@ public:
 
 void InstallFallbackIcons()
 {
-    if (!QIcon::hasThemeIcon("dialog-information"))
-        QApplication::setStyle(new FallbackIconStyle(QApplication::style()->name()));
+    QApplication::setStyle(new FallbackIconStyle(QApplication::style()->name()));
 }
 
 } // namespace tarn

@@ -3,7 +3,7 @@
 
 namespace tarn {
 
-// Changes nothing on a desktop that has a theme.
+// A desktop that has a theme keeps its own.
 void InstallFallbackIcons();
 
 } // namespace tarn
