@@ -1,4 +1,5 @@
 #include "core/libTarnwick.h"
+
 #include "support/Sandbox.h"
 
 #include <QCoreApplication>
@@ -6,16 +7,16 @@
 namespace tarn {
 namespace {
 
-using Helpers = Sandbox;
+using SharedProcedures = Sandbox;
 
-TEST_F(Helpers, DropRightRefusesToCutMoreThanThereIs)
+TEST_F(SharedProcedures, DropRightRefusesToCutMoreThanThereIs)
 {
     EXPECT_EQ(DropRight("tarn.trd", 3), "tarn.");
     EXPECT_EQ(DropRight("abc", 3), "");
     EXPECT_THROW(DropRight("abc", 4), Error);
 }
 
-TEST_F(Helpers, TheWorkstationsNameFitsItsFieldAndIsNeverEmpty)
+TEST_F(SharedProcedures, TheWorkstationsNameFitsItsFieldAndIsNeverEmpty)
 {
     desktop.computerName = "accounts-department-second-floor";
     EXPECT_EQ(GetWorkstation(), "accounts-department-");
@@ -23,14 +24,14 @@ TEST_F(Helpers, TheWorkstationsNameFitsItsFieldAndIsNeverEmpty)
     EXPECT_EQ(GetWorkstation(), "Unknown");
 }
 
-TEST_F(Helpers, AFileInTheWorkingFolderGoesBeforeTheShippedOne)
+TEST_F(SharedProcedures, AFileInTheWorkingFolderGoesBeforeTheShippedOne)
 {
     EXPECT_EQ(ShippedFile("Ding.wav"), QCoreApplication::applicationDirPath() + "/Ding.wav");
     WriteFile("Ding.wav", "");
     EXPECT_EQ(ShippedFile("Ding.wav"), Folder() + "/Ding.wav");
 }
 
-TEST_F(Helpers, DaysTakeTheirOrdinalEndings)
+TEST_F(SharedProcedures, DaysTakeTheirOrdinalEndings)
 {
     for (const QString day :
          {"1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "22nd", "23rd", "30th", "31st"})
