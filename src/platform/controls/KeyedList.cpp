@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
@@ -66,8 +67,10 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 // A long list scrolls, in every style. A style sheet on each box from the outset would slow the start.
 void ComboBox::showPopup()
 {
-    if (styleSheet().isEmpty())
+    if (styleSheet().isEmpty()) {
         setStyleSheet("QComboBox { combobox-popup: 0; }");
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
     QComboBox::showPopup();
 }
 

@@ -7,6 +7,8 @@
 #include "ui/shared/Widgets.h"
 
 #include <QDialog>
+#include <QScrollBar>
+#include <QTest>
 
 namespace tarn {
 namespace {
@@ -80,6 +82,17 @@ TEST_F(Boxes, OnlyAChangeOfSelectionRaisesClick)
     EXPECT_EQ(combo->Text(), "One");
     EXPECT_EQ(combo->ListIndex(), -1);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Boxes, ALongDropDownListHasAScrollBar)
+{
+    ComboBox plain;
+    for (int key = 0; key < 60; ++key)
+        plain.AddItem(QString::number(key), key);
+    plain.show();
+
+    QTest::keyClick(&plain, Qt::Key_F4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plain.view()->verticalScrollBar()->isVisible(); }));
 }
 
 TEST_F(Boxes, ADialogOpenedFromLostFocusDoesNotRaiseItAgain)
