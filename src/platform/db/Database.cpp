@@ -73,11 +73,6 @@ QString Database::Path() const
     return mConnection->Path();
 }
 
-void Database::SetNamedValue(const QString& name, const Value& value)
-{
-    mConnection->SetNamedValue(name, value);
-}
-
 qint64 Database::Execute(const QString& sql, const Values& parameters)
 {
     return Write(mConnection, sql, parameters, true);

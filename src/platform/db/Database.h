@@ -41,10 +41,6 @@ public:
     void LinkTable(const QString& name, const QString& path, const QString& sourceTable);
     void UnlinkTable(const QString& name);
 
-    // Gives a name to a value that statements on this connection, and the stored queries that they open, may
-    // use where a field could stand. A field of that name comes first.
-    void SetNamedValue(const QString& name, const Value& value);
-
     // Makes the table's next AutoNumber at least this one. The counter never goes back.
     void RaiseAutoNumber(const QString& table, qint64 next);
 

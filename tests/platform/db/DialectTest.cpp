@@ -1,5 +1,8 @@
 #include "Library.h"
+#include "platform/db/Environment.h"
 #include "platform/db/Literals.h"
+
+#include <QScopeGuard>
 
 namespace tarn {
 namespace {
@@ -121,17 +124,21 @@ TEST_F(Dialect, StoredQueriesBuildOnEachOtherAndKeepTheirOrder)
 }
 
 // A quantity stored as a Single, such as 0.83, counts as the decimal that it was.
-TEST_F(Dialect, AStoredQueryNamesAValueThatTheConnectionIsGiven)
+TEST_F(Dialect, AStoredQueryNamesAValueThatTheLayersAboveGive)
 {
     structure.CreateQuery(
         "Charged", "SELECT Title, Cents(CCur(Copies) * Price) AS Worth, Cents(Sum(CCur(Copies) * Price) * "
                    "[TaxPercent] / 100) AS Tax FROM Book WHERE Title = 'Two' GROUP BY Title");
     EXPECT_THROW(database.Lookup("SELECT Tax FROM Charged"), Error);
-    database.SetNamedValue("TaxPercent", Amount("17.5"));
+
+    Value percent = Amount("17.5");
+    gSqlEnvironment.namedValue = [&](const QString& name) {
+        return name == "TaxPercent" || name == "Title" ? std::optional(percent) : std::nullopt;
+    };
+    const auto reset = qScopeGuard([] { gSqlEnvironment.namedValue = nullptr; });
     EXPECT_EQ(Rows(database, "SELECT Worth, Tax FROM Charged"), "62.25|10.89");
-    database.SetNamedValue("taxpercent", 20);
+    percent = 20;
     EXPECT_EQ(Rows(database, "SELECT Tax FROM Charged"), "12.45");
-    database.SetNamedValue("Title", "shadowed");
     EXPECT_EQ(Rows(database, "SELECT Title FROM Charged"), "Two");
     EXPECT_THROW(database.Lookup("SELECT Cents(CCur(1) / 0.5)"), Error);
 }

@@ -33,17 +33,6 @@ public:
     // The schema name under which statements reach another file, until the outermost transaction ends.
     QString Attach(const QString& path);
 
-    // A value that statements may name as though it were a field, such as an option that a query depends on.
-    void SetNamedValue(const QString& name, const Value& value)
-    {
-        mNamedValues.insert(name.toCaseFolded(), value);
-    }
-    std::optional<Value> NamedValue(const QString& name) const
-    {
-        const auto found = mNamedValues.constFind(name.toCaseFolded());
-        return found == mNamedValues.cend() ? std::nullopt : std::optional(*found);
-    }
-
     // Gives a table another definition, which must describe the stored rows and keys just as well.
     void RedefineTable(const QString& table, const QString& bodySql);
 
@@ -58,7 +47,6 @@ private:
     QString mPath;
     std::shared_ptr<RosterEntry> mRoster; // outlives the handle
     QMap<QString, Attachment> mAttachments;
-    QMap<QString, Value> mNamedValues;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mHandle;
     Catalogue mCatalogue{*this};
     int mDepth = 0;

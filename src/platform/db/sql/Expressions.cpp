@@ -1,5 +1,5 @@
 // Translates the expressions that give a value.
-#include "platform/db/engine/Connection.h"
+#include "platform/db/Environment.h"
 #include "platform/db/sql/Nesting.h"
 #include "platform/db/sql/Translator.h"
 
@@ -83,9 +83,10 @@ Output Translator::Resolve(const Expr& field, Scope& scope)
     }
     if (scope.outer)
         return Resolve(field, *scope.outer);
-    // As a stored query's parameter, a name that is no field takes the value that the connection was given.
-    if (const std::optional<Value> value =
-            field.qualifier.isEmpty() ? mConnection.NamedValue(field.name) : std::nullopt) {
+    // As a stored query's parameter, a name that is no field takes the value that the layers above give it.
+    if (const std::optional<Value> value = field.qualifier.isEmpty() && gSqlEnvironment.namedValue
+                                               ? gSqlEnvironment.namedValue(field.name)
+                                               : std::nullopt) {
         const Typed literal = LiteralOf(*value);
         return {{field.name, literal.isNull ? FieldType::Currency : literal.type}, literal};
     }
