@@ -109,10 +109,12 @@ QString ClientsPage::ListedName()
 void ClientsPage::Renaming(Database& database)
 {
     const qint64 id = mData.Field("ClientID").ToInt();
-    if (database.Lookup("SELECT Count(*) FROM tblClient WHERE ClientName = ? AND ClientID <> ?", {NameText(), id})
+    if (database
+            .Lookup("SELECT Count(*) FROM tblClient WHERE ClientName = ? AND ClientID <> ?", {NameText(), id})
             .ToInt() > 0)
-        throw Error(Error::DuplicateKey,
-                    QString("There is already a client named \"%1\". Give this one another name.").arg(NameText()));
+        throw Error(
+            Error::DuplicateKey,
+            QString("There is already a client named \"%1\". Give this one another name.").arg(NameText()));
     RenameClientInInvoices(database, id, NameText());
 }
 

@@ -103,10 +103,12 @@ TEST_F(Clients, ANameThatAnotherClientHasIsRefusedButNamesakesInTheFileStay)
     Menu(kLast);
     ASSERT_EQ(Text("txtClient(0)"), "Default Client");
     Fill("txtClient(0)", "bOLT");
-    user.Reads("The record could not be saved.\rThere is already a client named \"bOLT\". Give this one another "
-               "name.");
+    user.Reads(
+        "The record could not be saved.\rThere is already a client named \"bOLT\". Give this one another "
+        "name.");
     Menu(kSave);
-    EXPECT_EQ(Stored("SELECT ClientName FROM tblClient ORDER BY ClientID"), "Default Client; Acme; Bolt; Acme");
+    EXPECT_EQ(Stored("SELECT ClientName FROM tblClient ORDER BY ClientID"),
+              "Default Client; Acme; Bolt; Acme");
     EXPECT_EQ(Stored(kInvoiced), "Bolt");
     EXPECT_EQ(Text("txtClient(0)"), "bOLT");
 
