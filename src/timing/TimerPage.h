@@ -73,6 +73,7 @@ private:
     void StopTiming(DateTime start);
     bool KeepsState() const;
 
+    bool WarnOfMissingChoice();
     Outcome Record(DateTime start, DateTime end, TakenStart taken);
     bool Insert(DateTime start, DateTime end, TakenStart taken);
     void SaveManualEntry(DateTime start, DateTime end, TakenStart taken);
