@@ -74,6 +74,7 @@ private:
     bool KeepsState() const;
 
     bool WarnOfMissingChoice();
+    static bool WarnOfOutOfRange(DateTime start, DateTime end);
     Outcome Record(DateTime start, DateTime end, TakenStart taken);
     bool Insert(DateTime start, DateTime end, TakenStart taken);
     void SaveManualEntry(DateTime start, DateTime end, TakenStart taken);

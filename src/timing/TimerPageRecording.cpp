@@ -3,6 +3,7 @@
 #include "platform/controls/KeyedList.h"
 #include "platform/controls/Prompts.h"
 #include "platform/desktop/Clock.h"
+#include "platform/desktop/Region.h"
 #include "timing/Choices.h"
 #include "timing/TaskFrame.h"
 #include "timing/TimedFrame.h"
@@ -85,9 +86,21 @@ bool TimerPage::WarnOfMissingChoice()
     return true;
 }
 
+// A time that the file cannot hold, such as hours that run past the last day, is refused before anything is
+// written.
+bool TimerPage::WarnOfOutOfRange(DateTime start, DateTime end)
+{
+    if (start.IsStorable() && end.IsStorable())
+        return false;
+    Tell(Sign::Warning, QString("A time can only be recorded from %1 to %2.")
+                            .arg(FormatDate(QDate(DateTime::kFirstYear, 1, 1)),
+                                 FormatDate(QDate(DateTime::kLastYear, 12, 31))));
+    return true;
+}
+
 TimerPage::Outcome TimerPage::Record(DateTime start, DateTime end, TakenStart taken)
 {
-    if (WarnOfMissingChoice())
+    if (WarnOfMissingChoice() || WarnOfOutOfRange(start, end))
         return Outcome::Failed;
     bool inserted = false;
     if (!Trap(FormName(), [&] { inserted = Insert(start, end, taken); })) {
