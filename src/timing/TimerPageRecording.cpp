@@ -3,7 +3,6 @@
 #include "platform/controls/KeyedList.h"
 #include "platform/controls/Prompts.h"
 #include "platform/desktop/Clock.h"
-#include "platform/desktop/Region.h"
 #include "timing/Choices.h"
 #include "timing/TaskFrame.h"
 #include "timing/TimedFrame.h"
@@ -92,9 +91,7 @@ bool TimerPage::WarnOfOutOfRange(DateTime start, DateTime end)
 {
     if (start.IsStorable() && end.IsStorable())
         return false;
-    Tell(Sign::Warning, QString("A time can only be recorded from %1 to %2.")
-                            .arg(FormatDate(QDate(DateTime::kFirstYear, 1, 1)),
-                                 FormatDate(QDate(DateTime::kLastYear, 12, 31))));
+    Tell(Sign::Warning, OutOfRangeMessage());
     return true;
 }
 
