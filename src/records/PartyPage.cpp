@@ -79,12 +79,19 @@ void PartyPage::NewRecord()
     emit RecordsAddedOrDeleted();
 }
 
+// Numbered after the names that begin alike, passing over a number that a row already has: a client may not
+// share its name with another.
 QString PartyPage::NewName() const
 {
     const QString name = "New " + mParty.noun;
     const QString count = "SELECT Count(*) FROM " + mParty.table + " WHERE " + mParty.nameFields.first();
-    const qint64 alike = OpenDatabase().Lookup(count + " LIKE ?", {name + u'*'}).ToInt();
-    return alike == 0 ? name : name + QString::number(alike + 1);
+    const Database database = OpenDatabase();
+    qint64 alike = database.Lookup(count + " LIKE ?", {name + u'*'}).ToInt();
+    if (alike == 0)
+        return name;
+    while (database.Lookup(count + " = ?", {name + QString::number(alike + 1)}).ToInt() > 0)
+        ++alike;
+    return name + QString::number(alike + 1);
 }
 
 void PartyPage::DeleteRecord()

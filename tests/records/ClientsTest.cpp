@@ -154,6 +154,17 @@ TEST_F(Clients, NewStoresPendingEditsUnaskedAndNumbersItsNames)
               "Acme|York|1; Bolt|Null|1; New Client|Null|1; New Client2|Null|1");
 }
 
+// Counting the names that begin alike would give the second "New Client2".
+TEST_F(Clients, NewPassesOverANumberThatAnotherClientHas)
+{
+    Sql("INSERT INTO tblClient (ClientName) VALUES ('New Client2')");
+    Open(Tab::Clients);
+    Menu(kNew);
+    EXPECT_EQ(Get<QLineEdit>("txtClient(0)").selectedText(), "New Client3");
+    EXPECT_EQ(Stored("SELECT ClientName FROM tblClient WHERE ClientName LIKE 'New*' ORDER BY ClientID"),
+              "New Client2; New Client3");
+}
+
 TEST_F(Clients, DeleteTakesProjectsAndTimesAlongAndLeavesAPlaceholder)
 {
     Open(Tab::Clients);
