@@ -151,6 +151,28 @@ TEST_F(Upgrading, EveryLaterVersionRunsOnlyWhatItLacks)
     }
 }
 
+// The texts of an earlier build, which summed exact products and left VAT out.
+TEST_F(Upgrading, AFileOfTheCurrentVersionGetsTheQueriesThatSumMoneyAndKeepsItsVersion)
+{
+    {
+        Database database = OpenDatabase();
+        for (int start = 0; start < 4 && !Upgrade(database); ++start) {
+        }
+        Structure(database).SetQueryText(
+            "qaggInvoiceTotal", "SELECT tblInvoiceItems.InvoiceID, Sum([ItemQty]*[ItemRate]) AS InvoiceAmt "
+                                "From tblInvoiceItems GROUP BY tblInvoiceItems.InvoiceID;");
+    }
+    ASSERT_EQ(Version(), kSchemaVersion);
+    EXPECT_EQ(Control(), "");
+    EXPECT_EQ(Version(), kSchemaVersion);
+    ExpectCurrentStructure();
+
+    // Once they are current, a start does not write to the file.
+    const QByteArray current = ReadFile(gDatabasePath);
+    EXPECT_EQ(Control(), "");
+    EXPECT_TRUE(ReadFile(gDatabasePath) == current);
+}
+
 TEST_F(Upgrading, AnUnknownVersionChangesNothing)
 {
     for (const auto& [version, said] :
