@@ -61,6 +61,12 @@ TEST_F(Regions, WriteValuesAsBoxesShowThem)
     EXPECT_EQ(FormatFixed(Amount("-0.004")), "0.00");
     EXPECT_EQ(FormatMoney(Amount("-0.004")), "$0.00");
     EXPECT_EQ(FormatMoney(Amount("999999.995")), "$1,000,000.00");
+    // A rate keeps the decimals that it has, and at least two.
+    EXPECT_EQ(FormatRate(Amount("12.3")), "$12.30");
+    EXPECT_EQ(FormatRate(Amount("-1234.5678")), "($1,234.5678)");
+    EXPECT_EQ(FormatRate(Amount("0.005")), "$0.005");
+    UseRegion("de_DE");
+    EXPECT_EQ(FormatRate(Amount("1234.5678")), "1.234,5678 €");
 }
 
 TEST_F(Regions, ReadDatesAsMaskedBoxesShowThem)
