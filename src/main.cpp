@@ -1,6 +1,6 @@
+#include "app/Program.h"
 #include "platform/controls/FallbackIcons.h"
 #include "platform/desktop/Region.h"
-#include "ui/main/Program.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // Every protection flag against every way in that it guards, first refused and then accepted.
+#include "app/frmMain.h"
 #include "support/ScriptedPrinters.h"
 #include "support/window/Passwords.h"
-#include "ui/main/frmMain.h"
 #include "ui/shared/Page.h"
 #include "ui/shared/Widgets.h"
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "alarms/Alarm.h"
+#include "app/frmMain.h"
 #include "support/window/RunningProgram.h"
-#include "ui/main/frmMain.h"
 
 namespace tarn {
 

@@ -1,5 +1,5 @@
+#include "app/frmMain.h"
 #include "billing/InvoicesTab.h"
-#include "ui/main/frmMain.h"
 
 namespace tarn {
 namespace {

@@ -1,8 +1,8 @@
 #include "maintenance/Repair.h"
 
 #include "Firm.h"
+#include "app/frmMain.h"
 #include "support/OtherUser.h"
-#include "ui/main/frmMain.h"
 
 #include <QPointer>
 

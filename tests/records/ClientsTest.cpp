@@ -1,5 +1,5 @@
 #include "Firm.h"
-#include "ui/main/frmMain.h"
+#include "app/frmMain.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "Firm.h"
+#include "app/frmMain.h"
 #include "platform/controls/DataControl.h"
-#include "ui/main/frmMain.h"
 
 namespace tarn {
 namespace {

@@ -1,5 +1,5 @@
 #include "TimerTab.h"
-#include "ui/main/frmMain.h"
+#include "app/frmMain.h"
 
 #include <QPushButton>
 

@@ -1,9 +1,9 @@
 #include "TimerTab.h"
+#include "app/frmMain.h"
 #include "core/Settings.h"
 #include "core/libTarnwick.h"
 #include "platform/db/Environment.h"
 #include "platform/desktop/SingleInstance.h"
-#include "ui/main/frmMain.h"
 
 #include <QAction>
 

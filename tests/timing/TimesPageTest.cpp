@@ -1,9 +1,9 @@
 #include "timing/TimesPage.h"
 
+#include "app/frmMain.h"
 #include "platform/db/Structure.h"
 #include "support/window/Passwords.h"
 #include "timing/RecordedTimesTab.h"
-#include "ui/main/frmMain.h"
 
 #include <QFile>
 #include <QtTest/qtestmouse.h>

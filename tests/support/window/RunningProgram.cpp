@@ -1,9 +1,9 @@
 #include "support/window/RunningProgram.h"
 
+#include "app/Program.h"
+#include "app/frmMain.h"
 #include "core/Settings.h"
 #include "core/libTarnwick.h"
-#include "ui/main/Program.h"
-#include "ui/main/frmMain.h"
 
 #include <QApplication>
 #include <QFile>

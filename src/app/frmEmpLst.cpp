@@ -1,4 +1,4 @@
-#include "ui/main/frmEmpLst.h"
+#include "app/frmEmpLst.h"
 
 #include "platform/controls/KeyedList.h"
 #include "ui/shared/Widgets.h"

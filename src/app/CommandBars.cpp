@@ -1,10 +1,10 @@
-#include "ui/main/CommandBars.h"
+#include "app/CommandBars.h"
 
+#include "app/CommandTable.h"
 #include "core/ErrorLog.h"
 #include "core/Globals.h"
 #include "platform/controls/Events.h"
 #include "platform/controls/Icons.h"
-#include "ui/main/CommandTable.h"
 #include "ui/shared/Widgets.h"
 
 #include <QMainWindow>

@@ -1,8 +1,8 @@
+#include "app/frmMain.h"
 #include "core/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/desktop/SingleInstance.h"
 #include "support/window/RunningProgram.h"
-#include "ui/main/frmMain.h"
 
 #include <QApplication>
 #include <QDir>

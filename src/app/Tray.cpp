@@ -1,4 +1,4 @@
-#include "ui/main/Tray.h"
+#include "app/Tray.h"
 
 #include "core/Globals.h"
 #include "platform/desktop/Clock.h"

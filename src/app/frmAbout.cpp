@@ -1,4 +1,4 @@
-#include "ui/main/frmAbout.h"
+#include "app/frmAbout.h"
 
 #include "core/Globals.h"
 #include "core/libTarnwick.h"

@@ -1,6 +1,6 @@
+#include "app/CommandTable.h"
+#include "app/frmMain.h"
 #include "support/window/RunningProgram.h"
-#include "ui/main/CommandTable.h"
-#include "ui/main/frmMain.h"
 
 #include <QApplication>
 #include <QClipboard>

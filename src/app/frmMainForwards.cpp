@@ -1,5 +1,7 @@
 // The main window's public members that a page does the work of.
 #include "alarms/AlarmsPage.h"
+#include "app/Pages.h"
+#include "app/frmMain.h"
 #include "billing/invoices/InvoicesPage.h"
 #include "core/ProjectHours.h"
 #include "core/libTarnwick.h"
@@ -7,8 +9,6 @@
 #include "records/EmployeesPage.h"
 #include "timing/TimerPage.h"
 #include "timing/TimesPage.h"
-#include "ui/main/Pages.h"
-#include "ui/main/frmMain.h"
 
 namespace tarn {
 

@@ -1,5 +1,8 @@
-#include "ui/main/Program.h"
+#include "app/Program.h"
 
+#include "app/Pages.h"
+#include "app/frmAbout.h"
+#include "app/frmMain.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/libTarnwick.h"
@@ -11,9 +14,6 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/SingleInstance.h"
 #include "timing/TimerPage.h"
-#include "ui/main/Pages.h"
-#include "ui/main/frmAbout.h"
-#include "ui/main/frmMain.h"
 #include "ui/shared/ErrorReport.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/main/HelpViewer.h"
+#include "app/HelpViewer.h"
 
 #include "core/libTarnwick.h"
 #include "ui/shared/Widgets.h"

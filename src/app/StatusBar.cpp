@@ -1,4 +1,4 @@
-#include "ui/main/StatusBar.h"
+#include "app/StatusBar.h"
 
 #include "platform/desktop/Region.h"
 #include "ui/shared/Widgets.h"

@@ -1,6 +1,6 @@
+#include "app/frmAbout.h"
 #include "core/ErrorLog.h"
 #include "support/window/RunningProgram.h"
-#include "ui/main/frmAbout.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "ui/main/TabControl.h"
+#include "app/TabControl.h"
 
+#include "app/CommandBars.h"
+#include "app/CommandTable.h"
 #include "core/Globals.h"
 #include "platform/controls/Focus.h"
-#include "ui/main/CommandBars.h"
-#include "ui/main/CommandTable.h"
 #include "ui/shared/CheckPassword.h"
 #include "ui/shared/EditCommands.h"
 #include "ui/shared/Page.h"

@@ -1,7 +1,7 @@
 // The eight pages, and the one place where they are connected to the commands and to each other.
 #pragma once
 
-#include "ui/main/TabControl.h"
+#include "app/TabControl.h"
 
 namespace tarn {
 

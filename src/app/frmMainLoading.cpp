@@ -1,4 +1,8 @@
 // How the main window loads and closes.
+#include "app/CommandBars.h"
+#include "app/Pages.h"
+#include "app/frmAbout.h"
+#include "app/frmMain.h"
 #include "core/DatabaseLocation.h"
 #include "core/Globals.h"
 #include "core/Protection.h"
@@ -9,10 +13,6 @@
 #include "platform/controls/Prompts.h"
 #include "platform/db/ConnectionReuse.h"
 #include "timing/TimerPage.h"
-#include "ui/main/CommandBars.h"
-#include "ui/main/Pages.h"
-#include "ui/main/frmAbout.h"
-#include "ui/main/frmMain.h"
 #include "ui/shared/Page.h"
 
 #include <QCloseEvent>
