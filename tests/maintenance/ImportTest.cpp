@@ -74,6 +74,37 @@ TEST_F(Import, BringsWhatIsNewAndDropsWhatIsRefused)
     EXPECT_EQ(ReadFile(source), untouched);
 }
 
+TEST_F(Import, RowsWithValuesThatTheirFieldsCannotHoldStayBehind)
+{
+    for (int day = 1; day <= 6; ++day)
+        AddSourceTime(day, 1);
+    Connection file(source);
+    const char* spoilers[] = {
+        "UPDATE tblTime SET StartTime = 'hello' WHERE TimeID = 4",
+        "UPDATE tblTime SET StartTime = '12345' WHERE TimeID = 5",
+        "UPDATE tblTime SET EndTime = '2026-11-20 25:61:00' WHERE TimeID = 6",
+        "UPDATE tblTime SET Billable = 'yes' WHERE TimeID = 7",
+        "UPDATE tblTime SET EndTime = 46000 WHERE TimeID = 8",
+    };
+    for (const char* spoiler : spoilers)
+        file.Run(spoiler);
+    InSource("INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription, AlarmTime) "
+             "VALUES (5, 2, 'Good', #1/1/2027 9:00#)");
+    file.Run(
+        "INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription, AlarmTime) VALUES (6, 2, 'x', 'soon')");
+    file.Run("INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription, AlarmRecurrence) "
+             "VALUES (7, 2, 'x', 1.5)");
+    ASSERT_TRUE(Start());
+    GoTo(Tab::RecordedTimes);
+
+    user.Picks(source);
+    user.Reads("Import completed successfully.");
+    Menu("mnuFileImport");
+    EXPECT_EQ(Column("SELECT TimeID, StartTime FROM tblTime WHERE TimeID > 3"), "4|2026-11-06 09:00:00");
+    EXPECT_EQ(Column("SELECT AlarmID FROM tblAlarm"), "5");
+    EXPECT_EQ(Get<DataControl>("dtaTimes").RecordCount(), 4);
+}
+
 TEST_F(Import, ItsTasksAndAlarmsAreThereAtOnceAndARunningTimingGoesOn)
 {
     AddTaskTo(source, 3, "Advice");
