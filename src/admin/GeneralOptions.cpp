@@ -2,6 +2,7 @@
 
 #include "admin/BillingOptions.h"
 #include "admin/DataLocation.h"
+#include "core/Settings.h"
 #include "platform/controls/Focus.h"
 #include "platform/controls/OptionGroup.h"
 #include "platform/controls/Prompts.h"
@@ -182,8 +183,10 @@ void GeneralOptions::txtOptionsVAT_Change()
 {
     if (txtOptionsVAT->text().isEmpty())
         return;
-    if (!ParseNumber(txtOptionsVAT->text())) {
-        Tell(Sign::Critical, "Entry must be numeric.");
+    const auto percent = ParseNumber(txtOptionsVAT->text());
+    if (!percent || !IsVATPercent(*percent)) {
+        Tell(Sign::Critical, percent ? QString("VAT must be a percentage from 0 to %1.").arg(kMostVATPercent)
+                                     : QString("Entry must be numeric."));
         txtOptionsVAT->setText(FormatNumber(gVATPercent));
         txtOptionsVAT->selectAll();
     }

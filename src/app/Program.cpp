@@ -10,6 +10,7 @@
 #include "platform/controls/Icons.h"
 #include "platform/controls/KeyedList.h"
 #include "platform/controls/Modal.h"
+#include "platform/controls/OneLine.h"
 #include "platform/controls/Prompts.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/SingleInstance.h"
@@ -69,6 +70,7 @@ Program::Program()
     // The program lives on while it is in the tray, and while repair has closed the main window.
     QApplication::setQuitOnLastWindowClosed(false);
     gErrorNotifier = ReportError;
+    KeepBoxesOnOneLine();
 }
 
 Program::~Program() = default;

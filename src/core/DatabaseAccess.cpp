@@ -1,5 +1,6 @@
 // The shared procedures that work on the firm's database.
 #include "core/Globals.h"
+#include "core/Money.h"
 #include "core/libTarnwick.h"
 #include "platform/db/Roster.h"
 #include "platform/db/Structure.h"
@@ -8,6 +9,7 @@ namespace tarn {
 
 Database OpenDatabase()
 {
+    UseCurrentVat();
     return Database::Open(gDatabasePath);
 }
 

@@ -68,16 +68,26 @@ Currency ReadVAT()
 {
     QString text = Read("VAT").trimmed();
     const auto percent = LeadingNumber(text.replace(u',', u'.'));
-    if (percent && !percent->IsZero())
+    if (percent && !percent->IsZero() && IsVATPercent(*percent))
         return *percent;
     Write("VAT", "0");
-    if (!percent && !text.isEmpty())
+    if (percent && !IsVATPercent(*percent))
+        LogError(Error::InvalidValue,
+                 QString("The VAT setting was not a percentage from 0 to %1 and has been set to 0.")
+                     .arg(kMostVATPercent),
+                 kLibrarySource);
+    else if (!percent && !text.isEmpty())
         LogError(Error::TypeMismatch, "The VAT setting was not a number and has been set to 0.",
                  kLibrarySource);
     return {};
 }
 
 } // namespace
+
+bool IsVATPercent(Currency percent)
+{
+    return percent >= Currency() && percent <= Currency::FromInt(kMostVATPercent);
+}
 
 void LoadIntlSettings()
 {

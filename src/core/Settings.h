@@ -1,6 +1,8 @@
 // The options and the regional settings, from where they are kept into the process-wide values.
 #pragma once
 
+#include "platform/db/Currency.h"
+
 #include <QString>
 
 namespace tarn {
@@ -16,6 +18,10 @@ QString TimeMask();
 void WriteFirstRunDefaults();
 QString DataDir();
 void SetDataDir(const QString& folder);
+
+// A rate of VAT is a percentage from 0 to 100; more would only overflow the invoices' sums.
+inline constexpr int kMostVATPercent = 100;
+bool IsVATPercent(Currency percent);
 
 // Every option but the data folder.
 void LoadSettings();

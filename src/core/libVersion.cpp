@@ -55,8 +55,12 @@ void RunVersionControl(const UpgradeDialogue& user)
         database.OpenRecordset("SELECT Version, Val(Mid$(Version, 9)) AS VersionLevel FROM tblVersion");
     if (row.Eof())
         throw Error(Error::NoCurrentRecord, "The database does not say which version it has.");
-    if (row["VersionLevel"].ToDouble() > kLastOldLevel)
+    if (row["VersionLevel"].ToDouble() > kLastOldLevel) {
+        // A file of a later version is left to the program that made it.
+        if (row["Version"].ToText() == kSchemaVersion)
+            UseCurrentMoneyQueries(database);
         return;
+    }
 
     bool completed = false;
     gUpgradeFailed = !MayUpgrade(user, row["Version"].ToText()) ||

@@ -105,9 +105,17 @@ QString ClientsPage::ListedName()
     return mData.Field("ClientName").ToText();
 }
 
+// Invoices name their client, so a second client of a name would get the first one's invoices.
 void ClientsPage::Renaming(Database& database)
 {
-    RenameClientInInvoices(database, mData.Field("ClientID").ToInt(), NameText());
+    const qint64 id = mData.Field("ClientID").ToInt();
+    if (database
+            .Lookup("SELECT Count(*) FROM tblClient WHERE ClientName = ? AND ClientID <> ?", {NameText(), id})
+            .ToInt() > 0)
+        throw Error(
+            Error::DuplicateKey,
+            QString("There is already a client named \"%1\". Give this one another name.").arg(NameText()));
+    RenameClientInInvoices(database, id, NameText());
 }
 
 } // namespace tarn

@@ -4,6 +4,7 @@
 #include "platform/controls/Prompts.h"
 #include "platform/controls/Spinner.h"
 #include "platform/desktop/Region.h"
+#include "timing/TimeEntry.h"
 #include "ui/shared/Widgets.h"
 
 namespace tarn {
@@ -64,6 +65,10 @@ QLineEdit* SteppedSpan::AddBox(FieldGrid& grid, Which side, const QString& label
 void SteppedSpan::Spin(Which side, Unit unit, int step)
 {
     const DateTime moment = Stepped(mSides[side].moment.ToDateTime(), unit, step);
+    if (!moment.IsStorable()) {
+        Tell(Sign::Warning, OutOfRangeMessage());
+        return;
+    }
     // Only a step towards the other side is tested, so that a span stored the wrong way round can be mended.
     if (side == kStart ? step > 0 && End() < moment : step < 0 && moment < Start()) {
         Tell(Sign::Critical, "End time may not be prior to start time.");

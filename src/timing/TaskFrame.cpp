@@ -135,6 +135,11 @@ bool TaskFrame::IsComplete() const
     return std::ranges::none_of(kChoices, [this](Choice choice) { return ListOf(choice).Text().isEmpty(); });
 }
 
+void TaskFrame::FocusOn(Choice choice)
+{
+    ListOf(choice).setFocus();
+}
+
 void TaskFrame::cboTimerEmployees_Click()
 {
     Preselect(Choice::Client);
@@ -202,15 +207,18 @@ void TaskFrame::Preselect(Choice choice)
     if (!keys)
         return;
 
+    ComboBox& list = ListOf(choice);
     const Values newest = NewestEntry(NameOf(choice) + "ID", *keys);
     if (newest.empty()) {
         for (size_t i = level; i < kChoices.size(); ++i)
             ListOf(kChoices.at(i)).SetListIndex(-1);
         ForgetEntry();
+        // Before the first recorded time the first client and project are as good as any; the task is typed.
+        if (choice != Choice::Task && list.Count() > 0 && NewestEntry("TimeID").empty())
+            list.SetListIndex(0);
         return;
     }
 
-    ComboBox& list = ListOf(choice);
     const int index = list.IndexOfKey(newest[0].ToInt());
     if (index < 0)
         return;

@@ -1,6 +1,7 @@
 #include "timing/TimeEntry.h"
 
 #include "core/libTarnwick.h"
+#include "platform/desktop/Region.h"
 #include "timing/TimerState.h"
 
 namespace tarn {
@@ -19,6 +20,12 @@ bool IsStartTaken(const Database& database, qint64 employee, DateTime start)
 bool IsStartTaken(qint64 employee, DateTime start)
 {
     return IsStartTaken(OpenDatabase(), employee, start);
+}
+
+QString OutOfRangeMessage()
+{
+    return QString("A time can only be recorded from %1 to %2.")
+        .arg(FormatDate(QDate(DateTime::kFirstYear, 1, 1)), FormatDate(QDate(DateTime::kLastYear, 12, 31)));
 }
 
 bool InsertTime(TimeEntry entry, TakenStart taken)

@@ -20,6 +20,8 @@ struct TimeEntry {
 enum class TakenStart { Refuse, MoveOn };
 
 bool IsStartTaken(qint64 employee, DateTime start);
+// What the user is told of a start or an end that the file cannot hold.
+QString OutOfRangeMessage();
 // False when the start is taken and refused. Throws when the row cannot be written.
 bool InsertTime(TimeEntry entry, TakenStart taken);
 

@@ -96,8 +96,12 @@ void TimerPage::Load()
     // A timing that outlives the window brings its own employee.
     if (gTiming)
         return;
+    // In a file without a recorded time the first of each list stands ready, so that a task can be timed at
+    // once.
     if (const Values newest = NewestEntry("EmployeeID"); !newest.empty())
         Employees().SelectKey(newest.front().ToInt());
+    else if (Employees().Count() > 0)
+        Employees().SetListIndex(0);
 }
 
 void TimerPage::ApplySettings()

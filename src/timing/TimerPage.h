@@ -73,6 +73,8 @@ private:
     void StopTiming(DateTime start);
     bool KeepsState() const;
 
+    bool WarnOfMissingChoice();
+    static bool WarnOfOutOfRange(DateTime start, DateTime end);
     Outcome Record(DateTime start, DateTime end, TakenStart taken);
     bool Insert(DateTime start, DateTime end, TakenStart taken);
     void SaveManualEntry(DateTime start, DateTime end, TakenStart taken);

@@ -69,8 +69,36 @@ bool TimerPage::SaveTimes(DateTime start, DateTime end, TakenStart taken)
     return Record(start, end, taken) == Outcome::Recorded;
 }
 
+// A missing choice is the user's to put right: it is named, and nothing is written or logged.
+bool TimerPage::WarnOfMissingChoice()
+{
+    const auto missing = std::ranges::find_if(kChoices, [this](Choice choice) {
+        const Chosen chosen = mTask->ChosenIn(choice);
+        return chosen.text.isEmpty() || (choice != Choice::Task && !chosen.key);
+    });
+    if (missing == kChoices.end())
+        return false;
+    constexpr std::array kRequests{"Please select an employee.", "Please select a client.",
+                                   "Please select a project.", "Please select or type a task."};
+    Tell(Sign::Warning, kRequests.at(static_cast<size_t>(*missing)));
+    mTask->FocusOn(*missing);
+    return true;
+}
+
+// A time that the file cannot hold, such as hours that run past the last day, is refused before anything is
+// written.
+bool TimerPage::WarnOfOutOfRange(DateTime start, DateTime end)
+{
+    if (start.IsStorable() && end.IsStorable())
+        return false;
+    Tell(Sign::Warning, OutOfRangeMessage());
+    return true;
+}
+
 TimerPage::Outcome TimerPage::Record(DateTime start, DateTime end, TakenStart taken)
 {
+    if (WarnOfMissingChoice() || WarnOfOutOfRange(start, end))
+        return Outcome::Failed;
     bool inserted = false;
     if (!Trap(FormName(), [&] { inserted = Insert(start, end, taken); })) {
         Tell(Sign::Warning, "Record not saved");
@@ -88,10 +116,6 @@ TimerPage::Outcome TimerPage::Record(DateTime start, DateTime end, TakenStart ta
 
 bool TimerPage::Insert(DateTime start, DateTime end, TakenStart taken)
 {
-    for (const Choice choice : kChoices) {
-        if (const Chosen chosen = mTask->ChosenIn(choice); !chosen.key && chosen.text.isEmpty())
-            throw Error(Error::NoSelection, QString("No %1 is chosen.").arg(NameOf(choice).toLower()));
-    }
     // InsertTime has the last word. This only keeps a refused entry from creating its typed task.
     if (taken == TakenStart::Refuse && IsStartTaken(*ChosenEmployee(), start))
         return false;

@@ -161,6 +161,27 @@ TEST_F(Options, TheVATMustBeANumberAndCountsAsZeroWhenEmpty)
     EXPECT_FALSE(IsShown("mskInvoiceVAT"));
 }
 
+TEST_F(Options, AVATOverAHundredPercentIsRefusedWhetherTypedOrKept)
+{
+    SetRegValue(kOptionsKey, "VAT", "19");
+    Start();
+    InOptions([&] {
+        user.Reads("VAT must be a percentage from 0 to 100.");
+        Fill("txtOptionsVAT", "1000");
+        EXPECT_EQ(Text("txtOptionsVAT"), "19");
+        Fill("txtOptionsVAT", "100\n");
+    });
+    EXPECT_EQ(Setting("VAT"), "100");
+
+    SetRegValue(kOptionsKey, "VAT", "99999999999999");
+    user.ReadsErrorNotice();
+    Start();
+    EXPECT_THAT(TakeLog().toStdString(), testing::HasSubstr("percentage from 0 to 100"));
+    EXPECT_EQ(Setting("VAT"), "0");
+    GoTo(Tab::Invoices);
+    EXPECT_FALSE(IsShown("mskInvoiceVAT"));
+}
+
 TEST_F(Options, AStartingNumberChangedAndChangedBackEndsAsShown)
 {
     Start();

@@ -60,11 +60,17 @@ TEST_F(AlarmsTab, ANewAlarmWaitsForItsTimeAndIsSavedWithEveryDetail)
 TEST_F(AlarmsTab, NewAddsNothingWithoutAnEmployeeOrAFittingDescription)
 {
     ASSERT_TRUE(Start());
+    // A file without times starts with the first employee chosen; deleting it leaves none.
+    GoTo(Tab::Employees);
+    user.Answers("If you delete this record, all associated Billed Times will be removed.\r"
+                 "Are you sure you wish to delete this record?",
+                 Answer::Yes);
+    Click("Delete");
     GoTo(Tab::Alarms);
     user.Reads("Select an employee on the Timer tab first.");
     Click("New");
 
-    ChooseEmployee("Adams, Ann");
+    ChooseEmployee("Baker, Bob");
     NewAlarm("");
     user.Enters("Enter Description.", QString(51, u'x'));
     user.Reads("The alarm was not added.\rA description may have at most 50 characters.");

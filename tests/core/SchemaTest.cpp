@@ -23,7 +23,7 @@ protected:
     }
 
     // Acme owes 62.25 + 100 - 20 - 20 on invoice 1 and a cent on invoice 2; Bolt has only prepaid or empty
-    // invoices; Cole has overpaid invoice 5 and owes half a cent on invoice 6.
+    // invoices; Cole has overpaid invoice 5 by a cent and owes half a cent, to the cent one, on invoice 6.
     void AddBilling()
     {
         Add("tblClient (ClientName)", {"'Acme'", "'Bolt'", "'Cole'"});
@@ -68,18 +68,18 @@ TEST_F(Schema, TheBillingQueriesOnASmallFirm)
 {
     AddBilling();
     const std::pair<const char*, const char*> cases[] = {
-        {"qaggInvoiceTotal", "1|162.25; 2|1234567.89; 3|40; 5|0.1; 6|0.005"},
+        {"qaggInvoiceTotal",
+         "1|162.25|162.25|0; 2|1234567.89|1234567.89|0; 3|40|40|0; 5|0.1|0.1|0; 6|0.01|0.01|0"},
         {"qaggInvoicePaymentTotals", "1|40; 2|1234567.88; 3|40; 4|Null; 5|0.11; 6|Null"},
-        {"qaggClientBilledTotal", "Acme|1234730.14; Cole|0.105"},
+        {"qaggClientBilledTotal", "Acme|1234730.14; Bolt|0; Cole|0.11"},
         {"qaggClientPaymentTotal", "Acme|1234607.88; Bolt|Null; Cole|0.11"},
-        {"qaggClientBalance", "Acme|122.26; Cole|-0.005"},
-        {"SELECT InvoiceID, ClientBalance FROM qselInvoicePrep",
-         "1|122.26; 2|122.26; 3|0; 4|0; 5|-0.005; 6|-0.005"},
+        {"qaggClientBalance", "Acme|122.26; Bolt|0; Cole|0"},
+        {"SELECT InvoiceID, ClientBalance FROM qselInvoicePrep", "1|122.26; 2|122.26; 3|0; 4|0; 5|0; 6|0"},
         {"SELECT InvoiceID, ItemDesc FROM qselInvoice WHERE InvoiceID In (1, 4)", "1|Work; 1|Parts; 4|Null"},
         {"SELECT InvoiceID, InvoiceAmt, SumOfPaymentAmt, Balance FROM qselOpenInvoices",
-         "1|162.25|40|122.25; 2|1234567.89|1234567.88|0.01; 5|0.1|0.11|-0.01"},
+         "1|162.25|40|122.25; 2|1234567.89|1234567.88|0.01; 5|0.1|0.11|-0.01; 6|0.01|Null|0.01"},
         {"SELECT InvoiceID, InvoiceBalance, DateDue, PastDue FROM qaggAcctsReceivable",
-         "5|0.01|Null|35; 2|0.01|Null|10; 1|122.25|2026-12-31 00:00:00|Null"},
+         "5|-0.01|Null|35; 6|0.01|Null|35; 2|0.01|Null|10; 1|122.25|2026-12-31 00:00:00|Null"},
         {"SELECT ItemID, ItemQty, ItemDesc, ItemRate, ItemType FROM qselBilling WHERE InvoiceID = 1",
          "1|0.83|Work|75|0; 2|2|Parts|50|0; 0|1|Payment - 12/5/2026|20|1; 0|1|Payment - 12/5/2026|20|1"},
         {"SELECT PaymentID, PaymentMethod, PaymentAmt FROM qselClientPaymentHistory WHERE ClientName = "
@@ -88,11 +88,26 @@ TEST_F(Schema, TheBillingQueriesOnASmallFirm)
     };
     for (const auto& [source, rows] : cases)
         EXPECT_EQ(Rows(database, source), rows) << source;
-    EXPECT_EQ(database.OpenRecordset("qselInvoice").Columns().size(), 32u);
+    EXPECT_EQ(database.OpenRecordset("qselInvoice").Columns().size(), 33u);
+
+    // 17.5 % of 162.25 is 28.39375, of 1234567.89 it is 216049.38075 and of the 1.00 on invoice 4, 0.175.
+    gVATPercent = Amount("17.5");
+    Add("tblInvoiceItems", {"4, 1, 1, 'Late', 1"});
+    const std::pair<const char*, const char*> taxed[] = {
+        {"SELECT InvoiceID, InvoiceAmt, InvoiceVAT FROM qaggInvoiceTotal WHERE InvoiceID In (1, 4)",
+         "1|190.64|28.39; 4|1.18|0.18"},
+        {"qaggClientBalance", "Acme|216200.03; Bolt|1.18; Cole|0.02"},
+        {"SELECT InvoiceID, Balance FROM qselOpenInvoices", "1|150.64; 2|216049.39; 4|1.18; 5|0.01; 6|0.01"},
+        {"SELECT ItemID, ItemDesc, ItemAmt, ItemType FROM qselBilling WHERE InvoiceID = 1",
+         "1|Work|62.25|0; 2|Parts|100|0; 3|Value Added Tax|28.39|0; 0|Payment - 12/5/2026|20|1; "
+         "0|Payment - 12/5/2026|20|1"},
+    };
+    for (const auto& [source, rows] : taxed)
+        EXPECT_EQ(Rows(database, source), rows) << source;
 
     UseRegion("de_DE");
     EXPECT_EQ(Rows(database, "SELECT ItemDesc, ItemRate FROM qselBilling WHERE InvoiceID = 5"),
-              "Small|0.1; Payment - 2.11.2026|0.11");
+              "Small|0.1; Value Added Tax|Null; Payment - 2.11.2026|0.11");
 }
 
 TEST_F(Schema, ASecondClientOfTheSameNameDoublesNothing)

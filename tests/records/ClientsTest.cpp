@@ -95,6 +95,31 @@ TEST_F(Clients, ARowThatCannotBeStoredLeavesTheInvoicesAlone)
     EXPECT_EQ(Text("txtClient(0)"), "Apex");
 }
 
+TEST_F(Clients, ANameThatAnotherClientHasIsRefusedButNamesakesInTheFileStay)
+{
+    Sql("INSERT INTO tblClient (ClientID, ClientName) VALUES (4, 'Acme')");
+    AddInvoice("Bolt");
+    Open(Tab::Clients);
+    Menu(kLast);
+    ASSERT_EQ(Text("txtClient(0)"), "Default Client");
+    Fill("txtClient(0)", "bOLT");
+    user.Reads(
+        "The record could not be saved.\rThere is already a client named \"bOLT\". Give this one another "
+        "name.");
+    Menu(kSave);
+    EXPECT_EQ(Stored("SELECT ClientName FROM tblClient ORDER BY ClientID"),
+              "Default Client; Acme; Bolt; Acme");
+    EXPECT_EQ(Stored(kInvoiced), "Bolt");
+    EXPECT_EQ(Text("txtClient(0)"), "bOLT");
+
+    user.Answers(kSaveQuestion, Answer::No);
+    Menu(kFirst);
+    ASSERT_EQ(Text("txtClient(0)"), "Acme");
+    Fill("txtClient(1)", "1 Elm");
+    Menu(kSave);
+    EXPECT_EQ(Stored("SELECT Count(*) FROM tblClient WHERE ClientName = 'Acme' AND Street = '1 Elm'"), "1");
+}
+
 TEST_F(Clients, ARenameLeavesTheInvoicesOfOthersAlone)
 {
     Sql("INSERT INTO tblClient (ClientID, ClientName) VALUES (4, 'Acme')");

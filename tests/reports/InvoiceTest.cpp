@@ -25,7 +25,7 @@ protected:
 TEST_F(Invoice, TheVatLineFollowsTheItemsAndRaisesTheBalance)
 {
     EXPECT_EQ(MakeInvoiceTable(12), 3);
-    EXPECT_EQ(WorkRows("ztblInvoice").at(0).size(), 34);
+    EXPECT_EQ(WorkRows("ztblInvoice").at(0).size(), 35);
     EXPECT_THAT(Print(kInvoiceReportFile),
                 ElementsAre(AllOf(Shows("Travel 0.50 $40.00 $20.00\nTotal $150.00\n"), Not(Shows("Tax")))));
 
@@ -33,8 +33,9 @@ TEST_F(Invoice, TheVatLineFollowsTheItemsAndRaisesTheBalance)
     gVATPercent = Amount("17.5");
     EXPECT_EQ(MakeInvoiceTable(12), 4);
     EXPECT_EQ(
-        WorkRows("SELECT ClientName, ItemDesc, ItemQty, ItemRate, MaskOption, VAT FROM ztblInvoice").back(),
-        (Values{"O'Neil Mills", "Value Added Tax", Amount("150"), 0.175, 1, 0.175}));
+        WorkRows("SELECT ClientName, ItemDesc, ItemQty, ItemRate, ItemAmt, MaskOption, VAT FROM ztblInvoice")
+            .back(),
+        (Values{"O'Neil Mills", "Value Added Tax", {}, {}, Amount("26.25"), 1, 0.175}));
     EXPECT_THAT(WorkRows("SELECT DISTINCT ClientBalance FROM ztblInvoice"),
                 ElementsAre(Values{Amount("176.25")}));
     EXPECT_THAT(Print(kInvoiceReportFile),
@@ -51,10 +52,10 @@ TEST_F(Invoice, TheTotalIsExactForAFineRateAndALargeSubtotal)
     AddInvoice(13, "Acme",
                {{"Plant", 3, "4115226.33"}, {"Advice", 1.17, "99.99"}, {"Value Added Tax", 1, "-10"}});
 
-    // 12,345,678.99 + 116.9883 - 10 = 12,345,785.9783, and 8.875 % of that is 1,095,688.5056.
+    // 12,345,678.99 + 116.99 - 10 = 12,345,785.98, and 8.875 % of that is 1,095,688.505725.
     EXPECT_THAT(PrintInvoice(13),
                 ElementsAre(Shows("Value Added Tax 1.00 ($10.00) ($10.00)\nSubtotal $12,345,785.98\n"
-                                  "Value Added Tax (8.875%) $1,095,688.51\nTotal $13,441,474.48\n")));
+                                  "Value Added Tax (8.875%) $1,095,688.51\nTotal $13,441,474.49\n")));
 }
 
 TEST_F(Invoice, WithoutLinesItsSubtotalIsZeroAndWithoutRowsNothingIsAdded)
@@ -62,7 +63,7 @@ TEST_F(Invoice, WithoutLinesItsSubtotalIsZeroAndWithoutRowsNothingIsAdded)
     gVATPercent = Amount("20");
     AddInvoice(13, "O'Neil Mills", {});
     EXPECT_THAT(PrintInvoice(13), ElementsAre(Shows("Amount\nSubtotal $0.00\nValue Added Tax (20%) $0.00\n"
-                                                    "Total $0.00\nAccount Balance $150.00")));
+                                                    "Total $0.00\nAccount Balance $180.00")));
     EXPECT_EQ(MakeInvoiceTable(99), 0);
     EXPECT_EQ(MakeInvoiceRunTable(13), 0);
 }
@@ -95,8 +96,8 @@ TEST_F(Invoice, EachOfARunHasItsOwnPagesAndVat)
         pages,
         ElementsAre(AllOf(Shows("Invoice Number 40"), Not(Shows("Total")), Shows("Page 1 of 2")),
                     AllOf(Shows("Invoice 40 (continued)\nDescription Quantity Rate Amount"),
-                          Shows("$60.00\nTotal $660.00\nAccount Balance $665.00"), Shows("Page 2 of 2")),
-                    AllOf(Shows("Invoice Number 41"), Shows("$3.00\nTotal $33.00\nAccount Balance $183.00"),
+                          Shows("$60.00\nTotal $660.00\nAccount Balance $665.50"), Shows("Page 2 of 2")),
+                    AllOf(Shows("Invoice Number 41"), Shows("$3.00\nTotal $33.00\nAccount Balance $198.00"),
                           Not(Shows("Acme")), Shows("Page 1 of 1"))));
     EXPECT_EQ(pages.join(u'\n').count("Support 1.50 $10.00 $15.00"), 40);
 }

@@ -120,6 +120,23 @@ TEST_F(Editor, StepsByTheUnitOfEachButtonAndNeverPastTheOtherSide)
     EXPECT_EQ(Text("txtRecordedHours"), "24.98");
 }
 
+TEST_F(Editor, StepsNoFurtherThanTheDatesThatCanBeStored)
+{
+    AddTime("0001-01-01 00:30", "9999-12-31 23:30");
+    Open();
+    Edit([&] {
+        const QString before = Span();
+        for (const auto& [spinner, arrow] :
+             {std::pair{"EndDate(1)", "up"}, std::pair{"StartTime(0)", "down"}}) {
+            user.Reads("A time can only be recorded from 1/1/0001 to 12/31/9999.");
+            Spin(spinner, arrow);
+            EXPECT_EQ(Span(), before);
+        }
+        Press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(Stored("StartTime, EndTime"), "0001-01-01 00:30:00|9999-12-31 23:30:00");
+}
+
 TEST_F(Editor, TheLeftButtonStepsDaysWhereTheDayComesFirst)
 {
     UseRegion("de_DE");

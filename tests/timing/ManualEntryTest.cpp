@@ -142,6 +142,20 @@ protected:
     }
 };
 
+TEST_F(ByHours, HoursPastTheLastDayThatCanBeStoredAreRefused)
+{
+    ASSERT_TRUE(Start());
+    Click("optTimer(3)");
+    Fill("mskTimerDateByHours", "12/31/9999\t");
+    Fill("mskTimerHoursByHours", "14");
+    Save();
+    Fill("mskTimerHoursByHours", "15");
+    user.Reads("A time can only be recorded from 1/1/0001 to 12/31/9999.");
+    Click("cmdTimerHours");
+    EXPECT_EQ(Recorded(), "9999-12-31 09:00:00|9999-12-31 23:00:00");
+    EXPECT_EQ(Text("mskTimerHoursByHours"), "15.00");
+}
+
 TEST_F(ByHours, EachEntryOfADayStartsASecondLater)
 {
     AddTime("2026-12-30 09:00", "2026-12-30 10:00", 3);

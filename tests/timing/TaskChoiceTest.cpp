@@ -45,6 +45,45 @@ TEST_F(TaskChoice, TheChainGoesOnThroughAChoiceThatStaysTheSame)
     EXPECT_EQ(Display(), kYesterday);
 }
 
+class FirstStart : public TimerTab {
+protected:
+    FirstStart() : TimerTab(BlankFile()) {}
+};
+
+TEST_F(FirstStart, LeavesOnlyTheTaskToTypeBeforeTheTimerIsPressed)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Choices(), "Default Employee, |Default Client|Default Project|");
+    EXPECT_EQ(Focused(), "cboTimerTasks");
+    Type("Writing");
+    PressTimerAt("2026-12-16 10:05");
+    PressTimerAt("2026-12-16 11:00");
+    EXPECT_THAT(Rows("SELECT EmployeeID, ClientID, ProjectID, TaskDescription FROM tblTime t, tblTask ts "
+                     "WHERE ts.TaskID = t.TaskID"),
+                ElementsAre("1|1|1|Writing"));
+}
+
+TEST_F(FirstStart, TakesTheFirstOfEachListUnlessTheCommandLineOrAKeptTimingSaysOtherwise)
+{
+    AddSmallFirm();
+    const std::pair<QStringList, const char*> cases[] = {{{}, "Adams, Ann|Acme|Design|"},
+                                                         {{"/E99"}, "Adams, Ann|Acme|Design|"},
+                                                         {{"/E3"}, "Baker, Bob|Acme|Design|"}};
+    for (const auto& [arguments, choices] : cases) {
+        ASSERT_TRUE(Start(arguments));
+        EXPECT_EQ(Choices(), choices) << arguments.join(u' ').toStdString();
+    }
+    Choose("cboTimerClients", "Bolt");
+    EXPECT_EQ(Choices(), "Baker, Bob|Bolt|Audit|");
+
+    Choose("cboTimerTasks", "Meeting");
+    PressTimerAt("2026-12-16 10:05");
+    user.Answers(kResumeQuestion, Answer::Yes);
+    ASSERT_TRUE(Start({"/E2"}));
+    EXPECT_EQ(Choices(), "Baker, Bob|Bolt|Audit|Meeting");
+    EXPECT_EQ(Display(), "12/16/2026|10:05 AM||");
+}
+
 TEST_F(TaskChoice, TheCommandLineNamesAnEmployeeByTheListedNumber)
 {
     const std::pair<QStringList, const char*> cases[] = {{{"/E3"}, "Baker, Bob"},

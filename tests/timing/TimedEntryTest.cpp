@@ -93,12 +93,8 @@ TEST_F(TimedEntry, GoesOnAfterAStopThatCannotSave)
     };
     StartTiming();
     Comment("precious");
-
     Choose("cboTimerClients", "Bolt");
-    stopFails("No project");
     Choose("cboTimerProjects", "Audit");
-    Fill("cboTimerTasks", "");
-    stopFails("No task");
     Choose("cboTimerTasks", "Meeting");
 
     ASSERT_TRUE(QFile::rename(gDatabasePath, "away"));
@@ -117,6 +113,31 @@ TEST_F(TimedEntry, GoesOnAfterAStopThatCannotSave)
     PressTimerAt("2026-12-16 11:30");
     EXPECT_EQ(Recorded("StartTime, EndTime, ClientID, Comments"),
               "2026-12-16 10:05:00|2026-12-16 11:30:00|3|precious");
+}
+
+TEST_F(TimedEntry, AStopWithoutAChoiceNamesWhatIsMissingAndGoesOn)
+{
+    const auto stopIsRefused = [this](const char* request, const char* list) {
+        user.Reads(request);
+        PressTimerAt("2026-12-16 11:00");
+        EXPECT_TRUE(gTiming);
+        EXPECT_EQ(Display(), kRunning);
+        EXPECT_EQ(Kept({"Timing"}), "True");
+        EXPECT_EQ(Focused(), list);
+        EXPECT_EQ(Recorded(), "");
+        EXPECT_EQ(Rows("SELECT TaskID FROM tblTask").size(), 2) << "a typed task is not stored";
+    };
+    StartTiming();
+    Fill("cboTimerTasks", "Unseen");
+    Choose("cboTimerClients", "Bolt");
+    stopIsRefused("Please select a project.", "cboTimerProjects");
+    Choose("cboTimerProjects", "Audit");
+    Fill("cboTimerTasks", "");
+    stopIsRefused("Please select or type a task.", "cboTimerTasks");
+    Choose("cboTimerTasks", "Meeting");
+
+    PressTimerAt("2026-12-16 11:30");
+    EXPECT_EQ(Recorded("ClientID, ProjectID, TaskID"), "3|1|2");
 }
 
 TEST_F(TimedEntry, KeepsItsListsWhenTheyCannotBeReadAgain)

@@ -22,6 +22,10 @@ protected:
         AddTime("2026-12-15 09:00", "2026-12-15 10:30");
     }
 
+    struct BlankFile {};
+    // With the blank database alone.
+    explicit TimerTab(BlankFile) {}
+
     static QString Texts(const QStringList& controls)
     {
         QStringList texts;

@@ -52,16 +52,15 @@ void RequireTotal(const std::vector<InvoiceLine>& lines)
 
 std::optional<Currency> InvoiceLine::Amount() const
 {
-    return quantity && rate ? std::optional(*quantity * *rate) : std::nullopt;
+    return quantity && rate ? std::optional(LineAmount(*quantity, *rate)) : std::nullopt;
 }
 
-InvoiceTotal TotalOf(const std::vector<InvoiceLine>& lines)
+InvoiceSums TotalOf(const std::vector<InvoiceLine>& lines)
 {
-    Currency subtotal;
+    std::vector<Currency> amounts;
     for (const InvoiceLine& line : lines)
-        subtotal += line.Amount().value_or(Currency());
-    const Currency vat = subtotal.Percent(gVATPercent);
-    return {vat, subtotal + vat};
+        amounts.push_back(line.Amount().value_or(Currency()));
+    return SumInvoice(amounts, gVATPercent);
 }
 
 qint64 CreateInvoice(Database& database, const NewInvoice& invoice)

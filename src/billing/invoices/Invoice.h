@@ -1,6 +1,7 @@
 // Invoices and their lines in the database, and what they add up to.
 #pragma once
 
+#include "core/Money.h"
 #include "platform/db/Database.h"
 
 #include <optional>
@@ -13,18 +14,13 @@ struct InvoiceLine {
     std::optional<Currency> rate{};
     std::optional<qint64> itemID{}; // none until the line is stored
 
-    // None while the quantity or the rate is missing.
+    // To the cent; none while the quantity or the rate is missing.
     std::optional<Currency> Amount() const;
     bool operator==(const InvoiceLine&) const = default;
 };
 
-struct InvoiceTotal {
-    Currency vat;
-    Currency total; // with the VAT
-};
-
-// Exact: nothing is rounded to cents.
-InvoiceTotal TotalOf(const std::vector<InvoiceLine>& lines);
+// At the current VAT percent.
+InvoiceSums TotalOf(const std::vector<InvoiceLine>& lines);
 
 struct NewInvoice {
     QString range;

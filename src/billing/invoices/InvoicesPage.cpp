@@ -96,7 +96,7 @@ qint64 InvoicesPage::GetNewInvoiceItemNumber()
 
 Currency InvoicesPage::GetInvoiceItemsTotal()
 {
-    const InvoiceTotal sums = TotalOf(tgrdInvoiceItems->StoredLines());
+    const InvoiceSums sums = TotalOf(tgrdInvoiceItems->StoredLines());
     mskInvoiceVAT->SetAmount(sums.vat);
     return sums.total;
 }

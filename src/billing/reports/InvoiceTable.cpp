@@ -2,6 +2,7 @@
 
 #include "billing/reports/WorkDatabase.h"
 #include "core/BillingCycle.h"
+#include "core/Money.h"
 #include "core/libTarnwick.h"
 
 #include <map>
@@ -9,19 +10,17 @@
 namespace tarn {
 namespace {
 
-// The VAT line keeps a subtotal in ItemQty and a rate such as 0.08875 in ItemRate. The types of an item's
-// own fields would round both.
 const QString kColumns =
     "InvoiceID, InvoiceDate, InvoiceRange, ClientName, Street, Suite, City, State, ZIP, ZipNoMask, "
-    "ContactFirst, ContactLast, Terms, PONumber, ItemDesc, CCur(qselInvoice.ItemQty) AS ItemQty, "
-    "CDbl(qselInvoice.ItemRate) AS ItemRate, ClientBalance, BillerName, BillerStreet, BillerSuite, "
-    "BillerCity, "
+    "ContactFirst, ContactLast, Terms, PONumber, ItemDesc, CCur(qselInvoice.ItemQty) AS ItemQty, ItemRate, "
+    "ItemAmt, ClientBalance, BillerName, BillerStreet, BillerSuite, BillerCity, "
     "BillerState, BillerZip, BillerZipNoMask, BillerVoice, BillerVoiceNoMask, BillerFax, BillerFaxNoMask, "
     "BillerEmail, BillerInternet, BillerMessage, ? AS MaskOption, ? AS VAT";
 
 // Places in the list above.
-enum InvoiceColumn { InvoiceID = 0, ItemDesc = 14, ItemQty, ItemRate };
+enum InvoiceColumn { InvoiceID = 0, ItemDesc = 14, ItemQty, ItemRate, ItemAmt };
 
+// As the percent format shows it: 0.175 for 17.5 %.
 double VatRate()
 {
     return static_cast<double>(gVATPercent.Units()) / (100 * Currency::kScale);
@@ -29,19 +28,21 @@ double VatRate()
 
 struct Invoice {
     Values firstRow;
-    Currency subtotal;
+    std::vector<Currency> amounts;
 };
 
 std::map<qint64, Invoice> ReadInvoices(const Database& work)
 {
     std::map<qint64, Invoice> invoices;
     for (const Values& row : work.Select("ztblInvoice")) {
-        Invoice& invoice = invoices.try_emplace(row[InvoiceID].ToInt(), Invoice{row}).first->second;
-        invoice.subtotal += row[ItemQty].ToCurrency() * row[ItemRate].ToCurrency();
+        Invoice& invoice = invoices.try_emplace(row[InvoiceID].ToInt(), Invoice{row, {}}).first->second;
+        if (!row[ItemAmt].IsNull())
+            invoice.amounts.push_back(row[ItemAmt].ToCurrency());
     }
     return invoices;
 }
 
+// The last line of each invoice holds its VAT, which the report shows below the subtotal.
 qint64 AddVatLines()
 {
     Database work = Database::Open(WorkDatabasePath());
@@ -50,14 +51,11 @@ qint64 AddVatLines()
     for (const auto& [id, invoice] : ReadInvoices(work)) {
         Values line = invoice.firstRow;
         line[ItemDesc] = "Value Added Tax";
-        line[ItemQty] = invoice.subtotal;
-        line[ItemRate] = VatRate();
+        line[ItemQty] = Value();
+        line[ItemRate] = Value();
+        line[ItemAmt] = SumInvoice(invoice.amounts, gVATPercent).vat;
         const QString places = QStringList(std::ssize(line), "?").join(", ");
         added += work.ExecuteStrict("INSERT INTO ztblInvoice VALUES (" + places + ")", line);
-        // A prepaid invoice counts in no balance, and so neither does its tax.
-        work.ExecuteStrict("UPDATE ztblInvoice SET ClientBalance = ClientBalance + ? "
-                           "WHERE InvoiceID = ? AND (Terms Is Null Or Terms <> 'Prepaid')",
-                           {invoice.subtotal.Percent(gVATPercent), id});
     }
     transaction.Commit();
     return added;

@@ -1,4 +1,5 @@
 // The texts of the stored queries.
+#include "core/Money.h"
 #include "core/schema/Schema.h"
 #include "platform/db/Error.h"
 
@@ -35,9 +36,23 @@ const QString kTimes =
     "tblProject.ClientID = tblTime.ClientID AND tblProject.ProjectID = tblTime.ProjectID AND "
     "tblTask.TaskID = tblTime.TaskID;";
 
-const QString kInvoiceTotal = "SELECT tblInvoiceItems.InvoiceID, Sum([ItemQty]*[ItemRate]) AS InvoiceAmt "
-                              "From tblInvoiceItems "
+const QString kLineSum = "Sum(" + LineAmountSql() + ")";
+
+// What an invoice owes, VAT included, and its parts. An invoice without lines has no row.
+const QString kInvoiceTotal = "SELECT tblInvoiceItems.InvoiceID, " + kLineSum + " + " + VatSql(kLineSum) +
+                              " AS InvoiceAmt, " + kLineSum + " AS InvoiceSubtotal, " + VatSql(kLineSum) +
+                              " AS InvoiceVAT "
+                              "FROM tblInvoiceItems "
                               "GROUP BY tblInvoiceItems.InvoiceID;";
+
+// Of an invoice joined to qaggInvoiceTotal and qaggInvoicePaymentTotals.
+const QString kOwed = "IIf(IsNull(qaggInvoiceTotal.InvoiceAmt),0,qaggInvoiceTotal.InvoiceAmt)";
+const QString kPaid =
+    "IIf(IsNull(qaggInvoicePaymentTotals.SumOfPaymentAmt),0,qaggInvoicePaymentTotals.SumOfPaymentAmt)";
+const QString kBalance = kOwed + " - " + kPaid;
+const QString kOwedAndPaid = "(tblInvoice INNER JOIN qaggInvoicePaymentTotals ON tblInvoice.InvoiceID = "
+                             "qaggInvoicePaymentTotals.InvoiceID) LEFT JOIN qaggInvoiceTotal ON "
+                             "tblInvoice.InvoiceID = qaggInvoiceTotal.InvoiceID";
 
 const QString kInvoicePaymentTotals =
     "SELECT tblInvoice.InvoiceID, Sum(tblPayment.PaymentAmt) AS SumOfPaymentAmt "
@@ -45,9 +60,10 @@ const QString kInvoicePaymentTotals =
     "GROUP BY tblInvoice.InvoiceID;";
 
 const QString kClientBilledTotal =
-    "SELECT tblClient.ClientName, Sum([ItemQty] * [ItemRate]) As BilledAmt "
-    "FROM (tblClient INNER JOIN tblInvoice ON tblClient.ClientName = tblInvoice.ClientName) INNER JOIN "
-    "tblInvoiceItems ON tblInvoice.InvoiceID = tblInvoiceItems.InvoiceID "
+    "SELECT tblClient.ClientName, Sum(" + kOwed +
+    ") As BilledAmt "
+    "FROM (tblClient INNER JOIN tblInvoice ON tblClient.ClientName = tblInvoice.ClientName) LEFT JOIN "
+    "qaggInvoiceTotal ON tblInvoice.InvoiceID = qaggInvoiceTotal.InvoiceID "
     "Where (" +
     kNotPrepaid + ") And " + kFirstOfItsName +
     " "
@@ -90,7 +106,9 @@ const QString kInvoice =
     "qselInvoicePrep.State, qselInvoicePrep.ZIP, qselInvoicePrep.ZipNoMask, "
     "qselInvoicePrep.ContactFirst, qselInvoicePrep.ContactLast, qselInvoicePrep.Terms, "
     "qselInvoicePrep.PONumber, tblInvoiceItems.ItemDesc, tblInvoiceItems.ItemQty, "
-    "tblInvoiceItems.ItemRate, qselInvoicePrep.ClientBalance, qselInvoicePrep.BillerName, "
+    "tblInvoiceItems.ItemRate, " +
+    LineAmountSql() +
+    " AS ItemAmt, qselInvoicePrep.ClientBalance, qselInvoicePrep.BillerName, "
     "qselInvoicePrep.BillerStreet, qselInvoicePrep.BillerSuite, qselInvoicePrep.BillerCity, "
     "qselInvoicePrep.BillerState, qselInvoicePrep.BillerZip, qselInvoicePrep.BillerZipNoMask, "
     "qselInvoicePrep.BillerVoice, qselInvoicePrep.BillerVoiceNoMask, qselInvoicePrep.BillerFax, "
@@ -99,61 +117,66 @@ const QString kInvoice =
     "FROM qselInvoicePrep LEFT JOIN tblInvoiceItems ON qselInvoicePrep.InvoiceID = "
     "tblInvoiceItems.InvoiceID;";
 
-// UNION ALL, because two equal payments on one day are still two payments.
+const QString kInvoiceFields = "tblInvoice.InvoiceID, tblInvoice.ClientName, tblInvoice.ProjectDescription, "
+                               "tblInvoice.Terms, tblInvoice.InvoiceDate, tblInvoice.InvoiceRange, "
+                               "tblInvoice.Notes, tblInvoice.PONumber";
+
+// The lines, the VAT after them and the payments, an invoice without lines also having payments. UNION ALL,
+// because two equal payments on one day are still two payments.
 const QString kBilling =
-    "SELECT tblInvoice.InvoiceID, tblInvoice.ClientName, tblInvoice.ProjectDescription, "
-    "tblInvoice.Terms, tblInvoice.InvoiceDate, tblInvoice.InvoiceRange, tblInvoice.Notes, "
-    "tblInvoice.PONumber, tblInvoiceItems.ItemID, tblInvoiceItems.ItemQty, tblInvoiceItems.ItemDesc, "
-    "tblInvoiceItems.ItemRate, 0 As ItemType, tblBiller.BillerName "
+    "SELECT " + kInvoiceFields +
+    ", tblInvoiceItems.ItemID, tblInvoiceItems.ItemQty, tblInvoiceItems.ItemDesc, "
+    "tblInvoiceItems.ItemRate, " +
+    LineAmountSql() +
+    " AS ItemAmt, 0 As ItemType, tblBiller.BillerName "
     "FROM tblBiller, tblInvoice INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
     "tblInvoiceItems.InvoiceID "
-    "UNION ALL SELECT tblInvoice.InvoiceID, tblInvoice.ClientName, tblInvoice.ProjectDescription, "
-    "tblInvoice.Terms, tblInvoice.InvoiceDate, tblInvoice.InvoiceRange, tblInvoice.Notes, "
-    "tblInvoice.PONumber, 0 As ItemID, 1 AS ItemQty, 'Payment - ' & [PaymentDate] AS ItemDesc, "
-    "tblPayment.PaymentAmt AS ItemRate, 1 As ItemType, tblBiller.BillerName "
+    "UNION ALL SELECT " +
+    kInvoiceFields +
+    ", Max(tblInvoiceItems.ItemID) + 1 AS ItemID, Null AS ItemQty, 'Value Added Tax' AS ItemDesc, "
+    "Null AS ItemRate, " +
+    VatSql(kLineSum) +
+    " AS ItemAmt, 0 As ItemType, tblBiller.BillerName "
+    "FROM tblBiller, tblInvoice INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
+    "tblInvoiceItems.InvoiceID "
+    "WHERE [" +
+    kVatPercentName +
+    "] <> 0 "
+    "GROUP BY " +
+    kInvoiceFields +
+    ", tblBiller.BillerName "
+    "UNION ALL SELECT " +
+    kInvoiceFields +
+    ", 0 As ItemID, 1 AS ItemQty, 'Payment - ' & [PaymentDate] AS ItemDesc, "
+    "tblPayment.PaymentAmt AS ItemRate, tblPayment.PaymentAmt AS ItemAmt, 1 As ItemType, "
+    "tblBiller.BillerName "
     "FROM tblBiller, tblInvoice INNER JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
-    "WHERE tblInvoice.InvoiceID IN (SELECT InvoiceID FROM tblInvoiceItems) "
     "ORDER BY InvoiceID, ItemType, ItemID;";
 
-const QString kOpenInvoices =
-    "SELECT tblInvoice.InvoiceID, tblInvoice.ClientName, tblInvoice.InvoiceDate, "
-    "Sum([ItemQty]*[ItemRate]) AS InvoiceAmt, qAggInvoicePaymentTotals.SumOfPaymentAmt, "
-    "Sum(CCur([ItemQty])*[ItemRate])-IIf(IsNull([qaggInvoicePaymentTotals].[SumOfPaymentAmt]),0,["
-    "qaggInvoicePaymentTotals].[SumOfPaymentAmt]) "
-    "AS Balance "
-    "FROM (tblInvoice INNER JOIN qAggInvoicePaymentTotals ON tblInvoice.InvoiceID = "
-    "qAggInvoicePaymentTotals.InvoiceID) INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
-    "tblInvoiceItems.InvoiceID "
-    "Where ((" +
-    kNotPrepaid +
-    ")) "
-    "GROUP BY tblInvoice.InvoiceID, tblInvoice.ClientName, tblInvoice.InvoiceDate, "
-    "qAggInvoicePaymentTotals.SumOfPaymentAmt, tblInvoice.InvoiceID "
-    "Having (((Sum(CCur([ItemQty]) * [ItemRate]) - "
-    "IIf(IsNull([qaggInvoicePaymentTotals].[SumOfPaymentAmt]), 0, "
-    "[qaggInvoicePaymentTotals].[SumOfPaymentAmt])) >= 0.01 Or (Sum([ItemQty] * [ItemRate]) - "
-    "IIf(IsNull([qaggInvoicePaymentTotals].[SumOfPaymentAmt]), 0, "
-    "[qaggInvoicePaymentTotals].[SumOfPaymentAmt])) <= -0.01)) "
-    "ORDER BY tblInvoice.ClientName, tblInvoice.InvoiceID;";
+// An invoice paid in full leaves the list; one paid too much stays with its credit.
+const QString kOpenInvoices = "SELECT tblInvoice.InvoiceID, tblInvoice.ClientName, tblInvoice.InvoiceDate, " +
+                              kOwed + " AS InvoiceAmt, qaggInvoicePaymentTotals.SumOfPaymentAmt, " +
+                              kBalance +
+                              " AS Balance "
+                              "FROM " +
+                              kOwedAndPaid + " Where (" + kNotPrepaid + ") And Abs(" + kBalance +
+                              ") >= 0.01 "
+                              "ORDER BY tblInvoice.ClientName, tblInvoice.InvoiceID;";
+
+const QString kDueIn = "Val(Mid$([tblInvoice].[Terms],4))";
 
 const QString kAcctsReceivable =
-    "SELECT DISTINCTROW tblInvoice.ClientName, qAggInvoicePaymentTotals.InvoiceID, "
-    "tblInvoice.InvoiceDate, qaggInvoiceTotal.InvoiceAmt, "
-    "Abs([InvoiceAmt]-IIf(IsNull([SumOfPaymentAmt]),0,[SumOfPaymentAmt])) AS InvoiceBalance, "
-    "IIf(DateAdd('d',[InvoiceDate],Val(Mid$([tblInvoice].[Terms],4)))<Now(),Null,DateAdd('d',[InvoiceDate],"
-    "Val(Mid$([tblInvoice].[Terms],4)))) "
-    "AS DateDue, "
-    "IIf(DateDiff('d',[InvoiceDate],Now())-Val(Mid$([tblInvoice].[Terms],4))<0,Null,DateDiff('d',["
-    "InvoiceDate],Now())-Val(Mid$([tblInvoice].[Terms],4))) "
-    "AS PastDue, tblBiller.BillerName "
-    "FROM tblBiller, (tblInvoice INNER JOIN qAggInvoicePaymentTotals ON tblInvoice.InvoiceID = "
-    "qAggInvoicePaymentTotals.InvoiceID) INNER JOIN qaggInvoiceTotal ON tblInvoice.InvoiceID = "
-    "qaggInvoiceTotal.InvoiceID "
-    "Where (((Abs([InvoiceAmt] - IIf(IsNull([SumOfPaymentAmt]), 0, [SumOfPaymentAmt]))) >= 0.01) And "
-    "(" +
-    kNotPrepaid +
-    ")) "
-    "ORDER BY DateDiff('d',[InvoiceDate],Now())-Val(Mid$([tblInvoice].[Terms],4)) DESC;";
+    "SELECT DISTINCTROW tblInvoice.ClientName, tblInvoice.InvoiceID, tblInvoice.InvoiceDate, " + kOwed +
+    " AS InvoiceAmt, " + kBalance + " AS InvoiceBalance, IIf(DateAdd('d',[InvoiceDate]," + kDueIn +
+    ")<Now(),Null,DateAdd('d',[InvoiceDate]," + kDueIn +
+    ")) AS DateDue, IIf(DateDiff('d',[InvoiceDate],Now())-" + kDueIn +
+    "<0,Null,DateDiff('d',[InvoiceDate],Now())-" + kDueIn +
+    ") AS PastDue, tblBiller.BillerName "
+    "FROM tblBiller, " +
+    kOwedAndPaid + " Where Abs(" + kBalance + ") >= 0.01 And (" + kNotPrepaid +
+    ") "
+    "ORDER BY DateDiff('d',[InvoiceDate],Now())-" +
+    kDueIn + " DESC;";
 
 const QString kClientPaymentHistory =
     "SELECT tblInvoice.ClientName, tblInvoice.InvoiceID, tblInvoice.InvoiceDate, tblPayment.PaymentID, "

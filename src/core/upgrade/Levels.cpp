@@ -102,6 +102,26 @@ std::vector<Level> Chain()
 
 } // namespace
 
+void UseCurrentMoneyQueries(Database& database)
+{
+    static const QStringList kMoneyQueries = {
+        "qaggInvoiceTotal",  "qaggInvoicePaymentTotals", "qaggClientBilledTotal", "qaggClientPaymentTotal",
+        "qaggClientBalance", "qselInvoicePrep",          "qselInvoice",           "qselBilling",
+        "qselOpenInvoices",  "qaggAcctsReceivable"};
+    Structure structure(database);
+    QStringList outdated;
+    for (const QString& name : kMoneyQueries) {
+        if (structure.QueryText(name) != SchemaQueryText(name))
+            outdated += name;
+    }
+    if (outdated.isEmpty())
+        return;
+    Transaction transaction(database);
+    for (const QString& name : outdated)
+        structure.SetQueryText(name, SchemaQueryText(name));
+    transaction.Commit();
+}
+
 bool Upgrade(Database& database)
 {
     Transaction transaction(database);

@@ -84,6 +84,18 @@ Currency Currency::ToCents() const
     return Narrow((Wide(mUnits) + (mUnits < 0 ? -50 : 50)) / 100 * 100);
 }
 
+Currency Currency::CentsOf(Currency factor, Currency otherFactor, qint64 divisor)
+{
+    if (divisor <= 0)
+        throw Error(Error::InvalidArgument, "Amounts are divided only by a positive number.");
+    constexpr Wide kPerCent = kScale / 100;
+    const Wide dividend = Wide(factor.mUnits) * otherFactor.mUnits;
+    const Wide whole = Wide(divisor) * kScale * kPerCent;
+    const Wide rest = dividend < 0 ? -(dividend % whole) : dividend % whole;
+    const Wide cents = dividend / whole + (2 * rest >= whole ? (dividend < 0 ? -1 : 1) : 0);
+    return Narrow(cents * kPerCent);
+}
+
 Currency Currency::Percent(Currency percent) const
 {
     return Narrow(Divide(Wide(mUnits) * percent.mUnits, Wide(100) * kScale));

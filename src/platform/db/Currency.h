@@ -30,6 +30,9 @@ public:
     Currency ToCents() const;
     // This amount times percent / 100, rounded once.
     Currency Percent(Currency percent) const;
+    // factor x factor / divisor (positive), to whole cents, halves away from zero: the exact quotient is
+    // rounded once.
+    static Currency CentsOf(Currency factor, Currency otherFactor, qint64 divisor = 1);
 
     Currency operator-() const { return Currency() - *this; }
     Currency operator+(Currency other) const;

@@ -39,6 +39,12 @@ DateTime DateTime::TimeOfDay(QTime time)
     return {QDate::fromJulianDay(kDayZero), time};
 }
 
+bool DateTime::IsStorable() const
+{
+    const int year = Date().year();
+    return year >= kFirstYear && year <= kLastYear;
+}
+
 DateTime DateTime::FromSeconds(qint64 sinceDayZero)
 {
     DateTime moment;

@@ -21,6 +21,11 @@ public:
     // Reads the stored form "YYYY-MM-DD HH:MM:SS"; the seconds or the whole time may be missing.
     static std::optional<DateTime> FromIso(QStringView text);
 
+    // What a file can store: the years 1 to 9999.
+    static constexpr int kFirstYear = 1;
+    static constexpr int kLastYear = 9999;
+    bool IsStorable() const;
+
     qint64 Seconds() const { return mSeconds; }
     QDate Date() const;
     QTime Time() const;

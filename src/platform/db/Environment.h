@@ -2,8 +2,10 @@
 #pragma once
 
 #include "platform/db/DateTime.h"
+#include "platform/db/Value.h"
 
 #include <functional>
+#include <optional>
 
 namespace tarn {
 
@@ -12,6 +14,8 @@ struct SqlEnvironment {
     std::function<DateTime()> now;
     // A date joined to a text with "&". Unset: month/day/year.
     std::function<QString(DateTime)> dateToText;
+    // The value of a name that is no field, such as an option that a stored query reads. Unset: none.
+    std::function<std::optional<Value>(const QString& name)> namedValue;
     // How long a connection opened from now on waits for another user's lock.
     int lockWaitMilliseconds = 5000;
 };

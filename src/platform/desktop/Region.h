@@ -32,6 +32,7 @@ QString FormatLongTime(QTime time);    // 9:05:00 AM
 QString FormatNumber(Currency number); // 1234.5
 QString FormatFixed(Currency number);  // 1234.50
 QString FormatMoney(Currency amount);  // $1,234.50 or ($1,234.50)
+QString FormatRate(Currency rate); // $12.3456, $12.30: money with as many decimals as it has, two at least
 // Any value as a box shows it: "" for Null, a date without a midnight time, "True" or "False".
 QString FormatValue(const Value& value);
 

@@ -79,10 +79,12 @@ QString FormatFixed(Currency number)
     return cents < 0 ? u'-' + digits : digits;
 }
 
-QString FormatMoney(Currency amount)
+namespace {
+
+// A number with its decimal mark, grouped and signed as money is.
+QString AsMoney(QString text)
 {
     const Region& region = CurrentRegion();
-    QString text = FormatFixed(amount);
     const bool negative = text.startsWith(u'-');
     if (negative)
         text.remove(0, 1);
@@ -94,6 +96,20 @@ QString FormatMoney(Currency amount)
     const bool symbolFirst = region.currencyMode == 0 || region.currencyMode == 2;
     return symbolFirst ? withSign(region.currencySymbol + gap + text)
                        : withSign(text) + gap + region.currencySymbol;
+}
+
+} // namespace
+
+QString FormatMoney(Currency amount)
+{
+    return AsMoney(FormatFixed(amount));
+}
+
+QString FormatRate(Currency rate)
+{
+    if (rate == rate.ToCents())
+        return FormatMoney(rate);
+    return AsMoney(WithDecimalMark(rate.ToText()));
 }
 
 QString FormatValue(const Value& value)

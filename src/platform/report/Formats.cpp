@@ -43,6 +43,7 @@ const Format kFormats[] = {
     {u"fixed", [](const Value& value) { return FormatFixed(value.ToCurrency()); }, true},
     {u"quantity", WriteQuantity, true},
     {u"money", [](const Value& value) { return FormatMoney(value.ToCurrency()); }, true},
+    {u"rate", [](const Value& value) { return FormatRate(value.ToCurrency()); }, true},
     {u"percent", [](const Value& value) { return FormatNumber(ToPercent(value)) + u'%'; }, true},
     {u"date", [](const Value& value) { return FormatDate(value.ToDateTime().Date()); }, true},
     {u"weekday", WriteWeekday, true},

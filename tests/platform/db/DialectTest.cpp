@@ -1,6 +1,9 @@
 #include "Library.h"
+#include "platform/db/Environment.h"
 #include "platform/db/Literals.h"
 #include "platform/db/engine/Connection.h"
+
+#include <QScopeGuard>
 
 namespace tarn {
 namespace {
@@ -27,6 +30,9 @@ TEST_F(Dialect, ExpressionsHaveTheirValueAndType)
         {"CCur(0.0001) * 2.5", Amount("0.0002")},
         {"CCur(10) / 4", 2.5},
         {"Abs(CCur(-2.5))", Amount("2.5")},
+        {"Cents(CCur(0.5) * 2.0099) & ' ' & Cents(CCur(0.005)) & ' ' & Cents(CCur(-0.015))", "1 0.01 -0.02"},
+        {"Cents(CCur(162.38) * 17.5 / 100) & ' ' & Cents(CCur(0.2) * 7.5 / 100)", "28.42 0.02"},
+        {"Cents(2 * 3) + Cents(CCur(1) * Null)", {}},
         {"CInt(0.5) & CInt(1.5) & CInt(2.5) & CInt(-2.5) & CInt(45/30)", "022-22"},
         {"CInt(50/0.6)/100", 0.83},
         {"IIf(IsNull(Null), 0, CCur(1))", Currency()},
@@ -128,6 +134,26 @@ TEST_F(Dialect, StoredQueriesBuildOnEachOtherAndKeepTheirOrder)
     structure.CreateQuery("Worths", text);
     EXPECT_EQ(Rows(database, "Titled"), "62.25; 1234.5678");
     EXPECT_EQ(structure.QueryText("WORTHS"), text);
+}
+
+// A quantity stored as a Single, such as 0.83, counts as the decimal that it was.
+TEST_F(Dialect, AStoredQueryNamesAValueThatTheLayersAboveGive)
+{
+    structure.CreateQuery(
+        "Charged", "SELECT Title, Cents(CCur(Copies) * Price) AS Worth, Cents(Sum(CCur(Copies) * Price) * "
+                   "[TaxPercent] / 100) AS Tax FROM Book WHERE Title = 'Two' GROUP BY Title");
+    EXPECT_THROW(database.Lookup("SELECT Tax FROM Charged"), Error);
+
+    Value percent = Amount("17.5");
+    gSqlEnvironment.namedValue = [&](const QString& name) {
+        return name == "TaxPercent" || name == "Title" ? std::optional(percent) : std::nullopt;
+    };
+    const auto reset = qScopeGuard([] { gSqlEnvironment.namedValue = nullptr; });
+    EXPECT_EQ(Rows(database, "SELECT Worth, Tax FROM Charged"), "62.25|10.89");
+    percent = 20;
+    EXPECT_EQ(Rows(database, "SELECT Tax FROM Charged"), "12.45");
+    EXPECT_EQ(Rows(database, "SELECT Title FROM Charged"), "Two");
+    EXPECT_THROW(database.Lookup("SELECT Cents(CCur(1) / 0.5)"), Error);
 }
 
 TEST_F(Dialect, BadStatementsAreErrorsThatRepeatNoValue)

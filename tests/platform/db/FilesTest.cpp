@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+
 namespace tarn {
 namespace {
 
@@ -74,6 +76,67 @@ TEST_F(Files, TheRosterCountsProcessesAndForgetsTheDead)
 
     database.CopyTo("unopened");
     EXPECT_EQ(CountUsers("unopened"), 0);
+}
+
+// The lock file of a copy made with these permissions, while the copy is open.
+mode_t LockModeOf(const char* copy, mode_t mode)
+{
+    EXPECT_EQ(chmod(copy, mode), 0);
+    const Database opened = Database::Open(copy);
+    struct stat lock {};
+    EXPECT_EQ(stat(QByteArray(copy) + ".lock", &lock), 0);
+    return lock.st_mode & 07777;
+}
+
+TEST_F(Files, TheRosterLockIsAsOpenAsTheDatabaseWhateverTheUmask)
+{
+    database.CopyTo("copy");
+    const mode_t usual = umask(0);
+    const auto restore = qScopeGuard([&] { umask(usual); });
+    for (const mode_t mask : {0, 022, 077}) {
+        umask(mask);
+        for (const mode_t mode : {0600, 0640, 0644, 0660, 0664})
+            EXPECT_EQ(LockModeOf("copy", mode), mode) << std::oct << "umask " << mask << ", file " << mode;
+    }
+
+    // As older versions left it: set right by its owner, made anew by another user while nobody is on it.
+    WriteFile("copy.lock", "");
+    ASSERT_EQ(chmod("copy.lock", 0666), 0);
+    EXPECT_EQ(LockModeOf("copy", 0640), 0640);
+    if (geteuid() != 0)
+        return;
+    WriteFile("copy.lock", "");
+    ASSERT_EQ(chmod("copy.lock", 0666), 0);
+    ASSERT_EQ(chown("copy.lock", 65534, 65534), 0);
+    EXPECT_EQ(LockModeOf("copy", 0640), 0640);
+    EXPECT_FALSE(QFile::exists("copy.lock")) << "the last user removes it";
+}
+
+TEST_F(Files, AUserWhoMayOnlyReadTheDatabaseTakesNoPlaceOnItsRoster)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to be another user for a while";
+    database.CopyTo("copy");
+    ASSERT_EQ(chmod("copy", 0644), 0);
+    const QFile::Permissions usual = QFile::permissions(Folder());
+    ASSERT_EQ(chmod(".", 0777), 0);
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(Folder(), usual); });
+    std::optional<OtherUser> reader;
+    const auto readerOpens = [&reader] {
+        reader.reset();
+        ASSERT_EQ(seteuid(65534), 0);
+        reader.emplace("copy");
+        ASSERT_EQ(seteuid(0), 0);
+        EXPECT_EQ(reader->error, 0);
+    };
+
+    readerOpens();
+    EXPECT_FALSE(QFile::exists("copy.lock")) << "a reader made the lock file";
+    const Database writer = Database::Open("copy");
+    EXPECT_EQ(CountUsers("copy"), 1);
+    readerOpens();
+    EXPECT_EQ(CountUsers("copy"), 1);
+    EXPECT_NO_THROW(ExclusiveUse{"copy"});
 }
 
 TEST_F(Files, AReadOnlyFolderCanBeReadButNotWritten)

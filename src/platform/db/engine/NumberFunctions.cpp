@@ -57,6 +57,10 @@ constexpr Function kFunctions[] = {
     {"tarn_amount", 1, [](const Call& call) { call.Return(StoredAmount(Amount(call, 0))); }},
     {"tarn_times", 2, [](const Call& call) { call.Return((Amount(call, 0) * Amount(call, 1)).Units()); }},
     {"tarn_scale", 2, Scale},
+    {"tarn_cents", 3,
+     [](const Call& call) {
+         call.Return(Currency::CentsOf(Amount(call, 0), Amount(call, 1), call.Int(2)).Units());
+     }},
     {"tarn_add", 2, Add},
     {"tarn_tidy", 1, [](const Call& call) { call.Return(Tidy(call.Real(0), call.Real(0))); }},
     {"tarn_round", 1, [](const Call& call) { call.Return(RoundHalfEven(Tidy(call.Real(0), call.Real(0)))); }},

@@ -30,6 +30,12 @@ Error InUse(const QString& path)
     return {Error::FileInUse, QString("The file '%1' is in use by another user.").arg(path)};
 }
 
+// The lock file is as open as the database: whoever may write the data can take a place, and nobody else.
+mode_t ModeFor(const struct stat& database)
+{
+    return database.st_mode & 0666;
+}
+
 } // namespace
 
 std::shared_ptr<RosterEntry> RosterEntry::Join(const QString& databasePath)
@@ -71,18 +77,27 @@ RosterEntry::~RosterEntry()
 // False when it is worth trying again.
 bool RosterEntry::TryToJoin()
 {
+    const QByteArray databasePath = QFile::encodeName(mDatabasePath);
     struct stat database {};
-    if (stat(QFile::encodeName(mDatabasePath).constData(), &database) != 0)
+    if (stat(databasePath.constData(), &database) != 0)
         return true;
-    mFile = open(mLockPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (mFile >= 0) {
-        // Whoever may read the database must be able to join, whatever this user's umask and group are.
-        const mode_t readers = database.st_mode & 0444;
-        fchmod(mFile, 0600 | readers | readers >> 1);
-        std::ignore = fchown(mFile, static_cast<uid_t>(-1), database.st_gid);
-    } else if (errno == EEXIST) {
+    // A reader never makes the file, which would leave the writers without a place.
+    const bool mayWrite = faccessat(AT_FDCWD, databasePath.constData(), W_OK, AT_EACCESS) == 0;
+    if (mayWrite) {
+        mFile = open(mLockPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (mFile >= 0) {
+            // Set outright, so that this user's umask does not count.
+            fchmod(mFile, ModeFor(database));
+            std::ignore = fchown(mFile, static_cast<uid_t>(-1), database.st_gid);
+        } else if (errno != EEXIST) {
+            return true; // as in a read-only folder
+        }
+    }
+    if (mFile < 0) {
         mFile = open(mLockPath.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-        if (mFile < 0 && errno == ENOENT)
+        if (mFile < 0)
+            return errno != ENOENT || !mayWrite;
+        if (!TakeModeOf(database))
             return false;
     }
 
@@ -93,6 +108,20 @@ bool RosterEntry::TryToJoin()
             Close();
     }
     return mFile < 0;
+}
+
+// A file that is more or less open than the database, as older versions left it, is set right by its owner,
+// or else made anew while nobody is on it. False when it was removed for that.
+bool RosterEntry::TakeModeOf(const struct stat& database)
+{
+    struct stat held {};
+    if (fstat(mFile, &held) != 0 || (held.st_mode & 07777) == ModeFor(database))
+        return true;
+    if (held.st_uid == geteuid()) {
+        fchmod(mFile, ModeFor(database));
+        return true;
+    }
+    return !(SetLock(F_WRLCK, 0, kPlaces) && FileIsInPlace() && unlink(mLockPath.constData()) == 0);
 }
 
 int RosterEntry::CountOthers() const

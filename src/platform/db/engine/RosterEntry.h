@@ -6,12 +6,14 @@
 
 #include <memory>
 
+struct stat;
+
 namespace tarn {
 
 class RosterEntry {
 public:
     // One entry serves all connections of the process. Where the lock file cannot be written, as in a
-    // read-only folder, the entry holds no place.
+    // read-only folder or by a user who may only read the database, the entry holds no place.
     static std::shared_ptr<RosterEntry> Join(const QString& databasePath);
 
     explicit RosterEntry(const QString& databasePath);
@@ -24,6 +26,7 @@ public:
 
 private:
     bool TryToJoin();
+    bool TakeModeOf(const struct stat& database);
     bool SetLock(short type, int first, int count) const;
     bool FileIsInPlace() const;
     void Close();

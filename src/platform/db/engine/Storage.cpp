@@ -51,8 +51,7 @@ DateTime CalendarTime::Moment() const
 
 QString StoredDate(DateTime moment)
 {
-    const int year = moment.Date().year();
-    if (year < 1 || year > 9999)
+    if (!moment.IsStorable())
         throw Error(Error::Overflow, "The date is out of range.");
     return moment.ToIso();
 }

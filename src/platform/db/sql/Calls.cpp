@@ -88,6 +88,8 @@ Typed Translator::EmitCall(const Expr& call, Scope& scope)
         return LiteralOf(Now());
     if (call.name == "date" && operands.empty())
         return LiteralOf(DateTime(Now().Date()));
+    if (call.name == "cents" && operands.size() == 1)
+        return EmitCents(operands[0], scope);
     if (call.name == "iif" && operands.size() == 3) {
         const std::array choices{Emit(operands[1], scope), Emit(operands[2], scope)};
         const Type type = CommonType(choices);
@@ -105,6 +107,31 @@ Typed Translator::EmitCall(const Expr& call, Scope& scope)
     if (const std::optional<Typed> result = Scalar(call.name, arguments))
         return *result;
     throw Error(Error::Syntax, QString("There is no function '%1' for these arguments.").arg(call.name));
+}
+
+// Cents(a), Cents(a * b) and Cents(a * b / n) round the exact value once, to cents, halves away from zero.
+Typed Translator::EmitCents(const Expr& amount, Scope& scope)
+{
+    const auto isOperation = [](const Expr& expr, QChar symbol) {
+        return expr.kind == Expr::Arithmetic && expr.name == symbol;
+    };
+    const Expr* product = &amount;
+    Typed divisor = LiteralOf(1);
+    if (isOperation(amount, u'/')) {
+        divisor = Emit(amount.operands[1], scope);
+        if (!divisor.isNull && !IsWhole(divisor.type))
+            throw Error(Error::Syntax, "Cents divides only by a whole number.");
+        product = &amount.operands[0];
+    }
+    const bool twoFactors = isOperation(*product, u'*');
+    const Typed factor = Emit(twoFactors ? product->operands[0] : *product, scope);
+    const Typed otherFactor =
+        twoFactors ? Emit(product->operands[1], scope) : LiteralOf(Currency::FromInt(1));
+    if (factor.isNull || otherFactor.isNull || divisor.isNull)
+        return {};
+    return {Apply("tarn_cents", {Convert(AsNumber(factor), Type::Currency),
+                                 Convert(AsNumber(otherFactor), Type::Currency), divisor.sql}),
+            Type::Currency};
 }
 
 // One moment for the whole statement.

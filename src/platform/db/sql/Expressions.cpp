@@ -1,4 +1,5 @@
 // Translates the expressions that give a value.
+#include "platform/db/Environment.h"
 #include "platform/db/sql/Nesting.h"
 #include "platform/db/sql/Translator.h"
 
@@ -82,6 +83,13 @@ Output Translator::Resolve(const Expr& field, Scope& scope)
     }
     if (scope.outer)
         return Resolve(field, *scope.outer);
+    // As a stored query's parameter, a name that is no field takes the value that the layers above give it.
+    if (const std::optional<Value> value = field.qualifier.isEmpty() && gSqlEnvironment.namedValue
+                                               ? gSqlEnvironment.namedValue(field.name)
+                                               : std::nullopt) {
+        const Typed literal = LiteralOf(*value);
+        return {{field.name, literal.isNull ? FieldType::Currency : literal.type}, literal};
+    }
     const QString name = field.qualifier.isEmpty() ? field.name : field.qualifier + u'.' + field.name;
     throw Error(Error::NoSuchItem, QString("There is no field '%1'.").arg(name));
 }

@@ -49,6 +49,7 @@ private:
 
     // Calls.cpp
     Typed EmitCall(const Expr& call, Scope& scope);
+    Typed EmitCents(const Expr& amount, Scope& scope);
     DateTime Now();
 
     // Actions.cpp

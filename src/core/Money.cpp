@@ -1,0 +1,46 @@
+#include "core/Money.h"
+
+#include "core/Globals.h"
+#include "platform/db/Definitions.h"
+#include "platform/db/Environment.h"
+
+namespace tarn {
+
+Currency LineAmount(Currency quantity, Currency rate)
+{
+    return Currency::CentsOf(quantity, rate);
+}
+
+InvoiceSums SumInvoice(const std::vector<Currency>& lineAmounts, Currency vatPercent)
+{
+    InvoiceSums sums;
+    for (const Currency amount : lineAmounts)
+        sums.subtotal += amount;
+    sums.vat = Currency::CentsOf(sums.subtotal, vatPercent, 100);
+    sums.total = sums.subtotal + sums.vat;
+    return sums;
+}
+
+void UseCurrentVat()
+{
+    if (!gSqlEnvironment.namedValue) {
+        gSqlEnvironment.namedValue = [](const QString& name) -> std::optional<Value> {
+            if (SameName(name, kVatPercentName))
+                return gVATPercent;
+            return std::nullopt;
+        };
+    }
+}
+
+// A quantity is stored as a Single; as a Currency it is the decimal that was typed.
+QString LineAmountSql()
+{
+    return "Cents(CCur([tblInvoiceItems].[ItemQty]) * [tblInvoiceItems].[ItemRate])";
+}
+
+QString VatSql(const QString& subtotal)
+{
+    return "Cents((" + subtotal + ") * [" + kVatPercentName + "] / 100)";
+}
+
+} // namespace tarn

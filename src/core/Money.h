@@ -1,0 +1,30 @@
+// The one rule for what an invoice comes to, in C++ and as the SQL expressions of the stored queries.
+#pragma once
+
+#include "platform/db/Currency.h"
+
+#include <vector>
+
+namespace tarn {
+
+// Quantity times rate, to the cent, halves away from zero. Both stay stored as they are.
+Currency LineAmount(Currency quantity, Currency rate);
+
+struct InvoiceSums {
+    Currency subtotal; // the sum of the line amounts
+    Currency vat;      // the subtotal's VAT, to the cent
+    Currency total;    // subtotal plus VAT: what the invoice owes unless it is prepaid
+};
+
+InvoiceSums SumInvoice(const std::vector<Currency>& lineAmounts, Currency vatPercent);
+
+// The name under which the stored queries read the VAT percent of the current option.
+inline const QString kVatPercentName = "VATPercent";
+// Lets every statement from now on read it, the firm's data controls included.
+void UseCurrentVat();
+
+// The same rule in the dialect, over tblInvoiceItems' fields and the value named kVatPercentName.
+QString LineAmountSql();
+QString VatSql(const QString& subtotal);
+
+} // namespace tarn
