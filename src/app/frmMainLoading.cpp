@@ -8,6 +8,7 @@
 #include "core/Protection.h"
 #include "core/Settings.h"
 #include "core/libVersion.h"
+#include "maintenance/DatabaseFiles.h"
 #include "platform/controls/Focus.h"
 #include "platform/controls/Modal.h"
 #include "platform/controls/Prompts.h"
@@ -16,6 +17,7 @@
 #include "ui/shared/Page.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -65,8 +67,10 @@ bool frmMain::Form_Load(frmAbout* splash)
     const bool opened = Trap(FormName(), [&] {
         WriteFirstRunDefaults();
         found = LocateDatabase();
-        if (found)
+        if (found) {
+            RemoveStaleDrafts(QFileInfo(gDatabasePath).path());
             ControlVersion(splash);
+        }
         if (found && !gUpgradeFailed)
             LoadProtection();
     });

@@ -5,6 +5,7 @@
 #include "core/libTarnwick.h"
 #include "core/schema/Schema.h"
 #include "core/upgrade/Levels.h"
+#include "platform/db/Structure.h"
 
 namespace tarn {
 namespace {
@@ -39,9 +40,17 @@ bool MayUpgrade(const UpgradeDialogue& user, const QString& version)
 
 } // namespace
 
+void RequireOwnDatabase(const Database& database)
+{
+    if (!Structure(database).TableNames().contains("tblVersion", Qt::CaseInsensitive))
+        throw Error(Error::NoSuchTable,
+                    QString("The file '%1' is not a Tarnwick database.").arg(database.Path()));
+}
+
 void RunVersionControl(const UpgradeDialogue& user)
 {
     Database database = OpenDatabase();
+    RequireOwnDatabase(database);
     const Recordset row =
         database.OpenRecordset("SELECT Version, Val(Mid$(Version, 9)) AS VersionLevel FROM tblVersion");
     if (row.Eof())

@@ -7,6 +7,11 @@
 
 namespace tarn {
 
+class Database;
+
+// Throws unless the file is a database of this program, which says its version in tblVersion.
+void RequireOwnDatabase(const Database& database);
+
 // How version control speaks to the user.
 struct UpgradeDialogue {
     std::function<bool(const QString&)> ask;

@@ -13,8 +13,12 @@ QString RealPath(const QString& path);
 // Throws unless this is a file that may be changed, in a folder that may be changed.
 void RequireWritable(const QString& path);
 
-// A hidden name beside the target, under which its next content is built. What a crashed run has left under
-// such a name is removed first, and what this run leaves is removed at the end.
+// Removes what ended runs have left under draft names in the folder: of the target, or of every file when it
+// is empty. A draft that another process is writing stays.
+void RemoveStaleDrafts(const QString& folder, const QString& target = {});
+
+// A hidden name beside the target, under which its next content is built, and which this process claims while
+// it lives. What ended runs have left under such names is removed first, and what this run leaves at the end.
 class DraftFile {
 public:
     explicit DraftFile(const QString& target);
@@ -25,6 +29,7 @@ public:
 
 private:
     QString mPath;
+    int mClaim; // the locked descriptor, or -1
 };
 
 // Gives the successor the target's permissions, and clears away the target's journal, which SQLite would

@@ -1,6 +1,7 @@
 #include "maintenance/Repair.h"
 
 #include "core/libTarnwick.h"
+#include "core/libVersion.h"
 #include "maintenance/DatabaseFiles.h"
 #include "platform/db/Database.h"
 #include "platform/db/Roster.h"
@@ -37,6 +38,7 @@ void RepairDatabase(const QString& databasePath, const std::function<void()>& co
     const QString path = RealPath(databasePath);
     RequireWritable(path);
     const ExclusiveUse alone(path);
+    RequireOwnDatabase(Database::Open(path));
     const QString workFile = WorkFileOf(databasePath);
     if (QFile::exists(workFile))
         throw Error(Error::FileExists, QString("The file '%1' already exists.").arg(workFile));

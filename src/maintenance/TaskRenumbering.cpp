@@ -5,16 +5,27 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace tarn {
 namespace {
 
 using Tasks = std::map<qint64, Value>;
+using TaskIds = std::set<qint64>;
 
 struct Clash {
     qint64 oldId;
     qint64 newId;
     Value description;
+};
+
+// What each file says about its task numbers.
+struct TaskNumbers {
+    Tasks tasks;
+    // Numbers that recorded or archived times name without a task under them: a task deleted since.
+    TaskIds orphaned;
+    // Every number that a recorded or archived time names.
+    TaskIds named;
 };
 
 Tasks ReadTasks(const Database& database, const QString& table)
@@ -25,6 +36,19 @@ Tasks ReadTasks(const Database& database, const QString& table)
     return tasks;
 }
 
+TaskNumbers ReadNumbers(const Database& database, Tasks tasks)
+{
+    TaskNumbers numbers{.tasks = std::move(tasks)};
+    for (const char* times : {"tblTime", "tblArchive"}) {
+        for (const Values& row :
+             database.Select(QString("SELECT DISTINCT TaskID FROM ") + times + " WHERE TaskID Is Not Null"))
+            numbers.named.insert(row[0].ToInt());
+    }
+    std::ranges::copy_if(numbers.named, std::inserter(numbers.orphaned, numbers.orphaned.end()),
+                         [&](qint64 id) { return !numbers.tasks.contains(id); });
+    return numbers;
+}
+
 // An archived time may still name a task that was deleted since; its number must not come to mean another.
 qint64 FirstFreeId(const Database& database)
 {
@@ -32,22 +56,33 @@ qint64 FirstFreeId(const Database& database)
                     GetNextID(database, "tblArchive", "TaskID", {}));
 }
 
-std::vector<Clash> FindClashes(const Tasks& own, const Tasks& central, qint64 nextId)
+// A task clashes when its number stands for another text centrally, or for a task that is gone there but
+// that archived times still name.
+bool Clashes(qint64 id, const Value& description, const TaskNumbers& central)
 {
-    // Where an earlier import may have put a task. It goes there again, or every import would add it anew.
+    if (central.orphaned.contains(id))
+        return true;
+    const auto rival = central.tasks.find(id);
+    return rival != central.tasks.end() && !rival->second.IsNull() && !description.IsNull() &&
+           rival->second != description;
+}
+
+std::vector<Clash> FindClashes(const TaskNumbers& own, const TaskNumbers& central, qint64 nextId)
+{
+    // Where an earlier import may have put a task. It goes there again, or every import would add it anew;
+    // but not onto a number that the file's own times still name.
     std::multimap<QString, qint64> onlyCentral;
-    for (const auto& [id, description] : central) {
-        if (!own.contains(id))
+    for (const auto& [id, description] : central.tasks) {
+        if (!own.tasks.contains(id) && !own.named.contains(id) && !description.IsNull())
             onlyCentral.emplace(description.ToText(), id);
     }
 
     std::vector<Clash> clashes;
-    for (const auto& [id, description] : own) {
-        const auto rival = central.find(id);
-        if (rival == central.end() || rival->second.IsNull() || description.IsNull() ||
-            rival->second == description)
+    for (const auto& [id, description] : own.tasks) {
+        if (!Clashes(id, description, central))
             continue;
-        const auto known = onlyCentral.extract(description.ToText());
+        const auto known = description.IsNull() ? decltype(onlyCentral)::node_type()
+                                                : onlyCentral.extract(description.ToText());
         clashes.push_back({id, known ? known.mapped() : nextId++, description});
     }
     return clashes;
@@ -72,11 +107,12 @@ void Renumber(Database& source, const std::vector<Clash>& clashes)
 
 void RenumberClashingTasks(Database& source, const QString& centralPath)
 {
+    const Database central = Database::Open(centralPath);
     Transaction transaction(source);
     source.LinkTable("CentralTask", centralPath, "tblTask");
-    const std::vector<Clash> clashes =
-        FindClashes(ReadTasks(source, "tblTask"), ReadTasks(source, "CentralTask"),
-                    std::max(FirstFreeId(source), FirstFreeId(Database::Open(centralPath))));
+    const std::vector<Clash> clashes = FindClashes(ReadNumbers(source, ReadTasks(source, "tblTask")),
+                                                   ReadNumbers(central, ReadTasks(source, "CentralTask")),
+                                                   std::max(FirstFreeId(source), FirstFreeId(central)));
     source.UnlinkTable("CentralTask");
     if (!clashes.empty())
         Renumber(source, clashes);

@@ -8,7 +8,8 @@ namespace tarn {
 class Database;
 
 // Each task whose TaskID stands for another text in the central database gets a new one, in the source, and
-// its recorded and archived times follow it. One transaction.
+// its recorded and archived times follow it. A number that the central archive still names for a task deleted
+// since counts as taken, and no task moves onto a number that the source's own times name. One transaction.
 void RenumberClashingTasks(Database& source, const QString& centralPath);
 
 } // namespace tarn

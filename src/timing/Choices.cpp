@@ -2,6 +2,7 @@
 
 #include "core/libTarnwick.h"
 #include "platform/controls/KeyedList.h"
+#include "platform/controls/Prompts.h"
 #include "ui/shared/Lists.h"
 
 namespace tarn {
@@ -30,6 +31,21 @@ qint64 GetTaskID(ComboBox& tasks)
     FillList(tasks, kTaskChoices);
     tasks.SetText(text.left(kTaskDescriptionSize));
     return taskId;
+}
+
+bool WarnOfMissingChoice(const ChoiceLists& lists)
+{
+    constexpr std::array kRequests{"Please select an employee.", "Please select a client.",
+                                   "Please select a project.", "Please select or type a task."};
+    for (const Choice choice : kChoices) {
+        ComboBox& list = *lists.at(static_cast<size_t>(choice));
+        if (!list.Text().isEmpty() && (choice == Choice::Task || list.SelectedKey()))
+            continue;
+        Tell(Sign::Warning, kRequests.at(static_cast<size_t>(choice)));
+        list.setFocus();
+        return true;
+    }
+    return false;
 }
 
 } // namespace tarn

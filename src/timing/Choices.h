@@ -1,6 +1,8 @@
 // What a time is recorded for: the queries behind the four lists, and the key of a chosen or typed task.
 #pragma once
 
+#include "timing/TimerState.h"
+
 #include <QString>
 
 namespace tarn {
@@ -22,5 +24,11 @@ qint64 AddTask(const QString& description);
 // A typed text that is no entry becomes a new task; the box is then refilled and shows the stored text.
 // It writes on a connection of its own, so call it before beginning a transaction. Throws on failure.
 qint64 GetTaskID(ComboBox& tasks);
+
+// The four lists of a time, in the order of kChoices.
+using ChoiceLists = std::array<ComboBox*, kChoices.size()>;
+// A missing choice is the user's to put right: the first list that lacks one is named and given the focus,
+// and nothing is logged. A task may be typed; the others must be picked.
+bool WarnOfMissingChoice(const ChoiceLists& lists);
 
 } // namespace tarn

@@ -59,11 +59,22 @@ QString DatesCondition(const DateLimits& limits)
     return StartCondition(limits.Criteria());
 }
 
+std::vector<qint64> TimesWithoutReadableDates()
+{
+    std::vector<qint64> timeIds;
+    for (const Values& row : OpenDatabase().Select(
+             "SELECT TimeID FROM tblTime WHERE (StartTime Is Not Null AND Not IsDate(StartTime)) "
+             "OR (EndTime Is Not Null AND Not IsDate(EndTime)) ORDER BY TimeID"))
+        timeIds.push_back(row[0].ToInt());
+    return timeIds;
+}
+
 Currency SumOfHours(const Recordset& times, std::span<const int> positions)
 {
     Currency total;
     times.ReadRows(positions, {"StartTime", "EndTime"}, [&](const Values& row) {
-        total += RoundedHours(row[0].ToDateTime(), row[1].ToDateTime());
+        if (!row[0].IsNull() && !row[1].IsNull())
+            total += RoundedHours(row[0].ToDateTime(), row[1].ToDateTime());
     });
     return total;
 }

@@ -14,6 +14,10 @@ inline const QString kRecordedTimesOrder = " ORDER BY t.StartTime";
 QString DatesCondition(DateRange range);
 QString DatesCondition(const DateLimits& limits);
 
+// The times whose start or end is stored as something that is no date, which another program must have
+// written. They are listed without their dates, and count no hours.
+std::vector<qint64> TimesWithoutReadableDates();
+
 // Each row counts with its hours already rounded.
 Currency SumOfHours(const Recordset& times, std::span<const int> positions);
 std::vector<qint64> TimeIDsAt(const Recordset& times, std::span<const int> positions);

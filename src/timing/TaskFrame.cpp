@@ -135,11 +135,6 @@ bool TaskFrame::IsComplete() const
     return std::ranges::none_of(kChoices, [this](Choice choice) { return ListOf(choice).Text().isEmpty(); });
 }
 
-void TaskFrame::FocusOn(Choice choice)
-{
-    ListOf(choice).setFocus();
-}
-
 void TaskFrame::cboTimerEmployees_Click()
 {
     Preselect(Choice::Client);

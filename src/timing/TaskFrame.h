@@ -38,7 +38,6 @@ public:
     // False when there is no such entry, and the list is left without a choice. Any task can be typed.
     bool Restore(Choice choice, const Chosen& chosen);
     bool IsComplete() const;
-    void FocusOn(Choice choice);
 
 signals:
     void EmployeeChosen(qint64 id, const QString& name, bool restoring);

@@ -69,20 +69,10 @@ bool TimerPage::SaveTimes(DateTime start, DateTime end, TakenStart taken)
     return Record(start, end, taken) == Outcome::Recorded;
 }
 
-// A missing choice is the user's to put right: it is named, and nothing is written or logged.
 bool TimerPage::WarnOfMissingChoice()
 {
-    const auto missing = std::ranges::find_if(kChoices, [this](Choice choice) {
-        const Chosen chosen = mTask->ChosenIn(choice);
-        return chosen.text.isEmpty() || (choice != Choice::Task && !chosen.key);
-    });
-    if (missing == kChoices.end())
-        return false;
-    constexpr std::array kRequests{"Please select an employee.", "Please select a client.",
-                                   "Please select a project.", "Please select or type a task."};
-    Tell(Sign::Warning, kRequests.at(static_cast<size_t>(*missing)));
-    mTask->FocusOn(*missing);
-    return true;
+    return tarn::WarnOfMissingChoice(
+        {mTask->cboTimerEmployees, mTask->cboTimerClients, mTask->cboTimerProjects, mTask->cboTimerTasks});
 }
 
 // A time that the file cannot hold, such as hours that run past the last day, is refused before anything is

@@ -1,5 +1,6 @@
 #include "timing/TimesPage.h"
 
+#include "core/ErrorLog.h"
 #include "core/Globals.h"
 #include "core/Hours.h"
 #include "platform/controls/DataControl.h"
@@ -19,9 +20,12 @@
 #include <QScrollBar>
 
 #include <numeric>
+#include <ranges>
 
 namespace tarn {
 namespace {
+
+constexpr qsizetype kMostNamed = 20;
 
 std::vector<GridColumn> TimesColumns()
 {
@@ -140,6 +144,8 @@ void TimesPage::Enter()
         Requery();
     dtaTimes->SetDeferred(false);
     dtaTimes_Reposition();
+    if (!std::exchange(mDatesChecked, true))
+        ReportUnreadableDates();
 }
 
 void TimesPage::Leave()
@@ -216,6 +222,23 @@ void TimesPage::ShowHours()
     const Value end = dtaTimes->Field("EndTime");
     if (start.Is<DateTime>() && end.Is<DateTime>())
         txtRecordedHours->setText(GetRoundedHours(start.ToDateTime(), end.ToDateTime()));
+}
+
+// Told once, when the list is first seen, since the list itself goes on without those dates.
+void TimesPage::ReportUnreadableDates()
+{
+    const std::vector<qint64> timeIds = TimesWithoutReadableDates();
+    if (timeIds.empty())
+        return;
+    QStringList numbers;
+    for (const qint64 timeId : timeIds | std::views::take(kMostNamed))
+        numbers += QString::number(timeId);
+    if (std::ssize(timeIds) > kMostNamed)
+        numbers += "...";
+    LogError(Error::TypeMismatch,
+             "These recorded times have a start or end that is not a date, and are listed without it: " +
+                 numbers.join(", "),
+             FormName());
 }
 
 void TimesPage::mnuEditTime_Click()

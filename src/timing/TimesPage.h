@@ -55,12 +55,14 @@ private:
     void RequeryAtPosition();
     void dtaTimes_Reposition();
     void ShowHours();
+    void ReportUnreadableDates();
 
     DataControl* dtaTimes;
     OptionGroup* optBilledTimes;
     DataGrid* tgrdTimes;
     QLineEdit* txtRecordedHours;
     DateRange mRange = DateRange::All;
+    bool mDatesChecked = false;
 };
 
 } // namespace tarn

@@ -130,6 +130,9 @@ void frmEdit::reject()
 
 void frmEdit::SaveAndClose()
 {
+    // The dialog stays open, so that the user can choose and save again.
+    if (WarnOfMissingChoice({cboEditEmployee, cboEditClient, cboEditProject, cboEditTask}))
+        return;
     const bool stored = Trap(FormName(), [this] { Store(); });
     if (!stored)
         Tell(Sign::Warning, "Record not saved");

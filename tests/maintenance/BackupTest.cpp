@@ -32,6 +32,43 @@ void Crash(const std::function<void()>& work)
     ASSERT_TRUE(WIFSIGNALED(status));
 }
 
+// A backup in another process that has written its draft and waits there until it is killed.
+class WaitingBackup {
+public:
+    explicit WaitingBackup(const QString& target)
+    {
+        int channel[2];
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, channel), 0);
+        mProcess = fork();
+        if (mProcess == 0) {
+            close(channel[0]);
+            char byte = 0;
+            BackUpDatabase(gDatabasePath, target, [&](int percent) {
+                if (percent == 90)
+                    _exit(write(channel[1], &byte, 1) < 0 || read(channel[1], &byte, 1) < 0);
+            });
+            _exit(1);
+        }
+        close(channel[1]);
+        mChannel = channel[0];
+        char byte = 1;
+        EXPECT_EQ(read(mChannel, &byte, 1), 1);
+    }
+    ~WaitingBackup() { Kill(); }
+
+    void Kill()
+    {
+        if (mProcess > 0 && kill(mProcess, SIGKILL) == 0)
+            waitpid(std::exchange(mProcess, 0), nullptr, 0);
+        if (mChannel >= 0)
+            close(std::exchange(mChannel, -1));
+    }
+
+private:
+    pid_t mProcess;
+    int mChannel = -1;
+};
+
 TEST_F(Backup, IsAFullWorkingDatabase)
 {
     Sql("DELETE FROM tblTime WHERE TimeID = 3");
@@ -135,6 +172,35 @@ TEST_F(Backup, WhatACrashLeavesBehindDoesNoHarm)
         EXPECT_EQ(Contents("copy"), Contents(gDatabasePath));
         EXPECT_EQ(FilesIn(), files);
     }
+}
+
+TEST_F(Backup, ClearsAwayTheDraftsOfEndedRunsButNotOfOneStillAtWork)
+{
+    // Only a target that is already there keeps a second run out.
+    const auto drafts = [] { return FilesIn().filter(".draft"); };
+
+    WaitingBackup atWork("copy");
+    const QStringList itsDraft = drafts();
+    ASSERT_EQ(itsDraft.size(), 2) << itsDraft.join(' ').toStdString(); // the draft and its claim
+    Crash(
+        [] { BackUpDatabase(gDatabasePath, "copy", [](int percent) { percent == 90 && raise(SIGKILL); }); });
+    Crash(
+        [] { BackUpDatabase(gDatabasePath, "other", [](int percent) { percent == 90 && raise(SIGKILL); }); });
+    WriteFile(".copy.draft7", "from a run that claimed nothing");
+    WriteFile(".copy.draft7-journal", "");
+    WriteFile(".copy.draft", "not a draft of ours");
+    const QStringList ofOther = FilesIn().filter(".other.draft");
+    ASSERT_EQ(drafts().size(), 9);
+
+    BackUpDatabase(gDatabasePath, "copy");
+    EXPECT_THAT(drafts(),
+                testing::UnorderedElementsAreArray(itsDraft + ofOther + QStringList{".copy.draft"}));
+
+    atWork.Kill();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(drafts(), QStringList{".copy.draft"});
+    EXPECT_TRUE(FilesIn().contains("copy"));
+    EXPECT_EQ(Contents("copy"), Contents(gDatabasePath));
 }
 
 TEST_F(Export, WritesIntoTheOpenFolderAndStaysUntilItHasSucceeded)

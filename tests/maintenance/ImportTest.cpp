@@ -31,6 +31,18 @@ protected:
 
     void Run() { ImportDatabase(gDatabasePath, source); }
 
+    // Each recorded and archived time with the text of its task, or Null when it has none.
+    static QString TaskOfEachTime(const QString& path)
+    {
+        QStringList times;
+        for (const char* table : {"tblTime", "tblArchive"})
+            times += tarn::Rows(Database::Open(path),
+                                QString("SELECT '%1', TimeID, TaskDescription FROM %1 LEFT JOIN tblTask "
+                                        "ON %1.TaskID = tblTask.TaskID ORDER BY TimeID")
+                                    .arg(table));
+        return times.join("; ");
+    }
+
     const QString source = Folder() + "/Zoë's \"laptop\".trd";
 };
 
@@ -60,6 +72,37 @@ TEST_F(Import, BringsWhatIsNewAndDropsWhatIsRefused)
     EXPECT_EQ(Get<DataControl>("dtaTimes").RecordCount(), 4);
     EXPECT_FALSE(IsShown("pnlProgress"));
     EXPECT_EQ(ReadFile(source), untouched);
+}
+
+TEST_F(Import, RowsWithValuesThatTheirFieldsCannotHoldStayBehind)
+{
+    for (int day = 1; day <= 6; ++day)
+        AddSourceTime(day, 1);
+    Connection file(source);
+    const char* spoilers[] = {
+        "UPDATE tblTime SET StartTime = 'hello' WHERE TimeID = 4",
+        "UPDATE tblTime SET StartTime = '12345' WHERE TimeID = 5",
+        "UPDATE tblTime SET EndTime = '2026-11-20 25:61:00' WHERE TimeID = 6",
+        "UPDATE tblTime SET Billable = 'yes' WHERE TimeID = 7",
+        "UPDATE tblTime SET EndTime = 46000 WHERE TimeID = 8",
+    };
+    for (const char* spoiler : spoilers)
+        file.Run(spoiler);
+    InSource("INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription, AlarmTime) "
+             "VALUES (5, 2, 'Good', #1/1/2027 9:00#)");
+    file.Run(
+        "INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription, AlarmTime) VALUES (6, 2, 'x', 'soon')");
+    file.Run("INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription, AlarmRecurrence) "
+             "VALUES (7, 2, 'x', 1.5)");
+    ASSERT_TRUE(Start());
+    GoTo(Tab::RecordedTimes);
+
+    user.Picks(source);
+    user.Reads("Import completed successfully.");
+    Menu("mnuFileImport");
+    EXPECT_EQ(Column("SELECT TimeID, StartTime FROM tblTime WHERE TimeID > 3"), "4|2026-11-06 09:00:00");
+    EXPECT_EQ(Column("SELECT AlarmID FROM tblAlarm"), "5");
+    EXPECT_EQ(Get<DataControl>("dtaTimes").RecordCount(), 4);
 }
 
 TEST_F(Import, ItsTasksAndAlarmsAreThereAtOnceAndARunningTimingGoesOn)
@@ -98,6 +141,34 @@ TEST_F(Import, ClashingTasksAreRenumberedInTheSourceWithTheirTimes)
     EXPECT_EQ(tarn::Rows(laptop, "SELECT TaskID FROM tblTask"), "1; 2; 4; 40; 58; 59");
     EXPECT_EQ(tarn::Rows(laptop, "SELECT TaskID FROM tblArchive"), "1; 59");
     EXPECT_EQ(Structure(laptop).Table("tblArchive"), Structure(OpenDatabase()).Table("tblArchive"));
+}
+
+TEST_F(Import, NoTimeComesToNameAnotherTask)
+{
+    // Here an archived time names task 3, which was deleted since; the laptop has a task 3 of its own.
+    Sql("INSERT INTO tblArchive (TimeID, StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID) "
+        "VALUES (10, #1/5/2026 9:00#, #1/5/2026 10:00#, 2, 2, 1, 3)");
+    AddTaskTo(source, 3, "Travel");
+    AddSourceTime(1, 3);
+    // The laptop's "Review" clashes with "Phone", and "Review" stands here under 8, a number that an
+    // archived time on the laptop still names.
+    AddTaskTo(gDatabasePath, 4, "Phone");
+    AddTaskTo(gDatabasePath, 8, "Review");
+    AddTaskTo(source, 4, "Review");
+    AddSourceTime(2, 4);
+    InSource("INSERT INTO tblArchive (TimeID, StartTime, TaskID) VALUES (20, #1/1/2020#, 8)");
+    const QString here = TaskOfEachTime(gDatabasePath);
+    const QString there = TaskOfEachTime(source);
+
+    for (int run = 0; run < 2; ++run)
+        Run();
+    EXPECT_EQ(TaskOfEachTime(source), there);
+    EXPECT_EQ(here, "tblTime|1|Coding; tblTime|2|Meeting; tblTime|3|Coding; tblArchive|10|Null");
+    EXPECT_EQ(TaskOfEachTime(gDatabasePath), "tblTime|1|Coding; tblTime|2|Meeting; tblTime|3|Coding; "
+                                             "tblTime|11|Travel; tblTime|12|Review; tblArchive|10|Null");
+
+    RestoreTimes(gDatabasePath, Day("2000-01-01"));
+    EXPECT_EQ(Column("SELECT TimeID FROM tblArchive"), "10");
 }
 
 TEST_F(Import, NothingArrivesTwice)

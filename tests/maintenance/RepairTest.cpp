@@ -98,6 +98,27 @@ TEST_F(Repair, CanBeReachedAfterAStartThatFoundDamage)
     }
 }
 
+TEST_F(Repair, LeavesAFileOfAnotherProgramAlone)
+{
+    Database::Create("foreign.db");
+    Connection("foreign.db").Run("CREATE TABLE Letters (Body TEXT)");
+    const QByteArray foreign = ReadFile("foreign.db");
+    WriteFile(gDatabasePath, foreign);
+    const QString refusal = "The file '" + gDatabasePath + "' is not a Tarnwick database.";
+    user.ReadsErrorNotice();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(TakeLog().contains(refusal));
+
+    user.Answers(kQuestion, Answer::Yes);
+    user.Reads(refusal);
+    user.ReadsErrorNotice();
+    Menu("mnuToolsRepair");
+    Settle();
+    EXPECT_EQ(TakeLog().count(refusal), 1); // from the loading after it
+    EXPECT_EQ(ReadFile(gDatabasePath), foreign);
+    EXPECT_EQ(FilesIn().filter("tdb"), QStringList());
+}
+
 TEST_F(Repair, AnotherUserOrALeftoverWorkFileStopsIt)
 {
     ASSERT_TRUE(Start());

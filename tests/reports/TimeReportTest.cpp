@@ -1,5 +1,6 @@
 #include "SmallFirm.h"
 #include "billing/reports/ReportTables.h"
+#include "platform/db/engine/Connection.h"
 
 namespace tarn {
 namespace {
@@ -108,6 +109,16 @@ TEST_F(TimeReport, TheRoundingOptionChoosesTheHours)
         MakeTimeReportTable({});
         EXPECT_THAT(Print("TimesByClient.rpt"), ElementsAre(Shows("Grand Total " + totals)));
     }
+}
+
+TEST_F(TimeReport, ATimeWhoseDatesCannotBeReadCountsNoHoursAndSpoilsNothing)
+{
+    Connection(gDatabasePath).Run("UPDATE tblTime SET StartTime = 'hello' WHERE Comments = 'a'");
+    Connection(gDatabasePath).Run("UPDATE tblTime SET EndTime = '2026-11-20 25:61:00' WHERE Comments = 'b'");
+    gRounding = Rounding::QuarterHour;
+    EXPECT_EQ(MakeTimeReportTable({}), 5);
+    EXPECT_THAT(Print("TimesByClient.rpt"), ElementsAre(Shows("Grand Total 0.75 0.50")));
+    EXPECT_EQ(MakeTimeReportTable({DateRange::Yesterday}), 2);
 }
 
 } // namespace

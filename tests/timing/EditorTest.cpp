@@ -182,8 +182,19 @@ TEST_F(Editor, AnotherClientKeepsOnlyAProjectOfTheSameName)
         Choose("cboEditClient", "Bolt");
         EXPECT_EQ(Text("cboEditProject"), "");
         Fill("cboEditTask", "Never made");
-        SaveInVain();
+        // Named plainly, and the dialog stays open to be put right.
+        user.Reads("Please select a project.");
+        Click(kSave);
+        EXPECT_EQ(Focused(), "cboEditProject");
+        Fill("cboEditTask", "");
+        Choose("cboEditClient", "Acme");
+        user.Reads("Please select or type a task.");
+        Click(kSave);
+        EXPECT_EQ(Focused(), "cboEditTask");
+        user.Answers(kSaveQuestion, Answer::No);
+        Press(Qt::Key_Escape);
     });
+    EXPECT_EQ(Stored("ClientID, ProjectID, TaskID"), "2|1|1");
     EXPECT_EQ(Rows("SELECT Count(*) FROM tblTask"), QStringList{"2"});
 
     Sql("INSERT INTO tblProject (ClientID, ProjectID, ProjectDescription) VALUES (3, 7, 'Design')");

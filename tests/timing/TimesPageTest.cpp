@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "platform/db/Structure.h"
+#include "platform/db/engine/Connection.h"
 #include "support/window/Passwords.h"
 #include "timing/RecordedTimesTab.h"
 
@@ -38,6 +39,31 @@ protected:
         Menu("mnuRecordUpdate(1)");
     }
 };
+
+TEST_F(Times, ATimeWhoseDatesCannotBeReadIsToldOnceAndListedWithoutThem)
+{
+    AddTime("2026-12-01 09:00", "2026-12-01 10:30");
+    AddTime("2026-12-02 09:00", "2026-12-02 10:00");
+    AddTime("2026-12-03 09:00", "2026-12-03 09:30");
+    AddTime("2026-12-04 09:00", "2026-12-04 09:15");
+    Connection file(gDatabasePath);
+    file.Run("UPDATE tblTime SET StartTime = 'hello' WHERE TimeID = 2");
+    file.Run("UPDATE tblTime SET EndTime = '2026-11-20 25:61:00' WHERE TimeID = 3");
+    file.Run("UPDATE tblTime SET StartTime = '12345' WHERE TimeID = 4");
+    user.ReadsErrorNotice();
+    Open();
+    EXPECT_EQ(TakeLog().count("listed without it: 2, 3, 4\""), 1);
+
+    EXPECT_EQ(Listed(), "4 1 3 2");
+    EXPECT_EQ(RowText(0), "Adams, Ann|Acme|Design|||9:15 AM|Yes");
+    EXPECT_EQ(RowText(2), "Adams, Ann|Acme|Design|12/3/2026|9:00 AM||Yes");
+    Delete(kDeleteOne);
+    EXPECT_EQ(Listed(), "1 3 2");
+    Menu("mnuEditSelectAll");
+    ExpectTotal("1.50");
+    GoTo(Tab::Timer);
+    GoTo(Tab::RecordedTimes);
+}
 
 TEST_F(Times, ListsByStartAndFollowsTheCurrentRow)
 {

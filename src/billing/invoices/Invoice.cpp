@@ -1,6 +1,7 @@
 #include "billing/invoices/Invoice.h"
 
 #include "core/Globals.h"
+#include "core/Settings.h"
 #include "core/libTarnwick.h"
 #include "platform/desktop/Clock.h"
 
@@ -42,10 +43,19 @@ void UpdateLine(Database& database, qint64 invoiceID, const InvoiceLine& line, c
         write("ItemRate", line.rate.value());
 }
 
-// Throws for amounts too large to add up, which would stop every list and report that shows them.
+InvoiceSums SumAt(const std::vector<InvoiceLine>& lines, Currency vatPercent)
+{
+    std::vector<Currency> amounts;
+    for (const InvoiceLine& line : lines)
+        amounts.push_back(line.Amount().value_or(Currency()));
+    return SumInvoice(amounts, vatPercent);
+}
+
+// Throws for amounts too large to add up, which would stop every list and report that shows them. The highest
+// VAT that the options allow must fit as well, so that raising the VAT later cannot spoil a stored invoice.
 void RequireTotal(const std::vector<InvoiceLine>& lines)
 {
-    TotalOf(lines);
+    SumAt(lines, Currency::FromInt(kMostVATPercent));
 }
 
 } // namespace
@@ -57,10 +67,7 @@ std::optional<Currency> InvoiceLine::Amount() const
 
 InvoiceSums TotalOf(const std::vector<InvoiceLine>& lines)
 {
-    std::vector<Currency> amounts;
-    for (const InvoiceLine& line : lines)
-        amounts.push_back(line.Amount().value_or(Currency()));
-    return SumInvoice(amounts, gVATPercent);
+    return SumAt(lines, gVATPercent);
 }
 
 qint64 CreateInvoice(Database& database, const NewInvoice& invoice)

@@ -1,6 +1,7 @@
 #include "Library.h"
 #include "platform/db/Environment.h"
 #include "platform/db/Literals.h"
+#include "platform/db/engine/Connection.h"
 
 #include <QScopeGuard>
 
@@ -59,6 +60,18 @@ TEST_F(Dialect, ExpressionsHaveTheirValueAndType)
     };
     for (const auto& [expression, value] : cases)
         EXPECT_EQ(database.Lookup(QString("SELECT ") + expression), value) << expression;
+}
+
+TEST_F(Dialect, ADateThatAnotherProgramStoredAsNoDateIsReadAsNullButATextMustBeADate)
+{
+    Connection(path).Run("UPDATE Author SET Born = 'hello' WHERE AuthorID = 1");
+    EXPECT_EQ(Rows(database, "SELECT Born, Format(Born, 'yyyy'), DateDiff('yyyy', Born, Now()), "
+                             "DateAdd('d', 1, Born), Born + 1, IsDate(Born) FROM Author WHERE AuthorID < 3"),
+              "Null|Null|Null|Null|Null|False; "
+              "2026-12-15 23:59:59|2026|0|2026-12-16 23:59:59|2026-12-16 23:59:59|True");
+    EXPECT_EQ(Rows(database, "SELECT AuthorID FROM Author WHERE DateDiff('d', Born, Now()) < 1"), "3; 4");
+    for (const char* text : {"DateDiff('d', 'hello', Now())", "DateAdd('d', 1, Name) FROM Author"})
+        EXPECT_ERROR(database.Select(QString("SELECT ") + text), TypeMismatch) << text;
 }
 
 TEST_F(Dialect, SelectionsGiveTheirRowsInOrder)

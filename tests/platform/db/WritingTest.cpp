@@ -1,4 +1,5 @@
 #include "Library.h"
+#include "platform/db/engine/Connection.h"
 
 namespace tarn {
 namespace {
@@ -39,6 +40,27 @@ TEST_F(Writing, TheOtherRowsOfAStatementAreWrittenUnlessItIsStrict)
     EXPECT_EQ(database.Execute("UPDATE Book SET AuthorID = AuthorID * ? - 8 WHERE AuthorID > 2", {3}), 2);
     EXPECT_EQ(database.Execute("UPDATE Book SET AuthorID = AuthorID + 2 WHERE BookID = ?", {2}), 1);
     EXPECT_EQ(Rows(database, "SELECT AuthorID FROM Book WHERE BookID = 2"), "2; 3; 4");
+}
+
+TEST_F(Writing, ARowWithAValueThatItsFieldCannotHoldIsSkipped)
+{
+    // As another program may store them.
+    Connection other(path);
+    other.Run("UPDATE Author SET Born = 'hello' WHERE AuthorID = 1");
+    other.Run("UPDATE Author SET Born = '2026-11-20 25:61:00' WHERE AuthorID = 2");
+    other.Run("UPDATE Book SET InPrint = 'yes' WHERE AuthorID = 1");
+    other.Run("UPDATE Book SET Copies = 'many' WHERE BookID = 1 AND AuthorID = 2");
+    const std::pair<const char*, qint64> cases[] = {
+        {"INSERT INTO Author (Name, Born) SELECT Name, Born FROM Author", 2},
+        {"INSERT INTO Book SELECT AuthorID, BookID + 10 AS BookID, Title, Copies, Price, InPrint, Added FROM "
+         "Book",
+         1},
+    };
+    for (const auto& [copy, written] : cases)
+        EXPECT_EQ(database.Execute(copy), written) << copy;
+    EXPECT_EQ(Rows(database, "SELECT Count(*) FROM Author WHERE Not IsDate(Born)"), "2");
+    EXPECT_EQ(Rows(database, "SELECT Born FROM Author WHERE AuthorID > 4"),
+              "2026-12-16 00:00:00; 2051-01-02 13:05:00");
 }
 
 TEST_F(Writing, UpdateThroughAJoinAndCascadingDelete)

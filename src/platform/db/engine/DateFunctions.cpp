@@ -10,16 +10,25 @@ namespace {
 
 constexpr qint64 kSecondsPerDay = 86400;
 
-CalendarTime Calendar(const Call& call, int index)
+// A date that a statement hands on is always in the stored form; one that is not was stored by another
+// program, and reads as Null, as it does outside statements. A text is checked when it becomes a date.
+std::optional<CalendarTime> Calendar(const Call& call, int index)
 {
-    if (const auto time = CalendarTime::Read(call.Text(index)))
-        return *time;
-    throw Error(Error::TypeMismatch, "Type mismatch: the value is not a date.");
+    return CalendarTime::Read(call.Text(index));
 }
 
-DateTime Moment(const Call& call, int index)
+std::optional<DateTime> Moment(const Call& call, int index)
 {
-    return Calendar(call, index).Moment();
+    const auto time = Calendar(call, index);
+    return time ? std::optional(time->Moment()) : std::nullopt;
+}
+
+void ToDate(const Call& call)
+{
+    const auto moment = Moment(call, 0);
+    if (!moment)
+        throw Error(Error::TypeMismatch, "Type mismatch: the value is not a date.");
+    call.Return(StoredDate(*moment));
 }
 
 // An interval is a number of seconds or a number of months.
@@ -56,22 +65,28 @@ void DateDiff(const Call& call)
         // Counted from before the year 1, so that the division rounds down.
         return (time.Moment().Seconds() + 700000 * kSecondsPerDay) / interval.seconds;
     };
-    call.Return(ordinal(Calendar(call, 2)) - ordinal(Calendar(call, 1)));
+    const auto from = Calendar(call, 1);
+    const auto to = Calendar(call, 2);
+    if (from && to)
+        call.Return(ordinal(*to) - ordinal(*from));
 }
 
 void DateAdd(const Call& call)
 {
     const Interval& interval = IntervalOf(call);
     const qint64 count = WithinCalendar(call.Real(1), interval.months > 0 ? 1e6 : 1e12);
-    const DateTime from = Moment(call, 2);
-    call.Return(StoredDate(interval.months > 0 ? from.AddMonths(static_cast<int>(count) * interval.months)
-                                               : from.AddSeconds(count * interval.seconds)));
+    const auto from = Moment(call, 2);
+    if (from)
+        call.Return(StoredDate(interval.months > 0
+                                   ? from->AddMonths(static_cast<int>(count) * interval.months)
+                                   : from->AddSeconds(count * interval.seconds)));
 }
 
 // The day that lies some days after a moment, as a text that sorts just before all moments of that day.
 void DayStart(const Call& call)
 {
-    call.Return(StoredDate(Moment(call, 0).AddDays(WithinCalendar(call.Real(1), 1e7))).left(10));
+    if (const auto moment = Moment(call, 0))
+        call.Return(StoredDate(moment->AddDays(WithinCalendar(call.Real(1), 1e7))).left(10));
 }
 
 void FromDays(const Call& call)
@@ -90,7 +105,10 @@ void AppendNumber(std::string& text, int number, size_t width)
 void Format(const Call& call)
 {
     constexpr std::string_view kHalfDay = "AM/PM";
-    const CalendarTime time = Calendar(call, 0);
+    const auto stored = Calendar(call, 0);
+    if (!stored)
+        return;
+    const CalendarTime time = *stored;
     std::string_view pattern = call.Text(1);
     const int hour = pattern.find(kHalfDay) == pattern.npos ? time.hour : (time.hour + 11) % 12 + 1;
 
@@ -126,10 +144,16 @@ constexpr Function kFunctions[] = {
     {"tarn_dateadd", 3, DateAdd},
     {"tarn_daystart", 2, DayStart},
     {"tarn_format", 2, Format},
-    {"tarn_date", 1, [](const Call& call) { call.Return(StoredDate(Moment(call, 0))); }},
+    {"tarn_date", 1, ToDate},
     {"tarn_fromdays", 1, FromDays},
     {"tarn_days", 1,
-     [](const Call& call) { call.Return(static_cast<double>(Moment(call, 0).Seconds()) / kSecondsPerDay); }},
+     [](const Call& call) {
+         if (const auto moment = Moment(call, 0))
+             call.Return(static_cast<double>(moment->Seconds()) / kSecondsPerDay);
+     }},
+    // Whether a field of the type may hold the value; for a date field, whether it holds a date.
+    {"tarn_suits", 2,
+     [](const Call& call) { call.Return(qint64{call.Suits(0, static_cast<FieldType>(call.Int(1)))}); }},
 };
 
 } // namespace

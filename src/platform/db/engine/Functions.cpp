@@ -92,6 +92,11 @@ Value Call::Read(int index, FieldType type) const
     return ValueOf(mArguments[index], type);
 }
 
+bool Call::Suits(int index, FieldType type) const
+{
+    return tarn::Suits(mArguments[index], type);
+}
+
 void Call::Return(qint64 number) const
 {
     sqlite3_result_int64(mContext, number);

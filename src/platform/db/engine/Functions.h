@@ -23,6 +23,7 @@ public:
     double Real(int index) const;
     std::string_view Text(int index) const;
     Value Read(int index, FieldType type) const;
+    bool Suits(int index, FieldType type) const;
 
     void Return(qint64 number) const;
     void Return(double number) const;

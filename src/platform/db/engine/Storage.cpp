@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
 
 namespace tarn {
 namespace {
@@ -68,8 +69,33 @@ std::string_view TextOf(sqlite3_value* value)
     return text ? std::string_view(text, sqlite3_value_bytes(value)) : std::string_view();
 }
 
+bool Suits(sqlite3_value* value, FieldType type)
+{
+    const bool whole = type == FieldType::YesNo || type == FieldType::Integer || type == FieldType::Long ||
+                       type == FieldType::AutoNumber;
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        return true;
+    case SQLITE_INTEGER:
+        return type != FieldType::DateTime;
+    case SQLITE_FLOAT: {
+        const double number = sqlite3_value_double(value);
+        return type != FieldType::DateTime && (!whole || std::trunc(number) == number);
+    }
+    case SQLITE_TEXT:
+        return type == FieldType::Text || (type == FieldType::DateTime && CalendarTime::Read(TextOf(value)));
+    default:
+        return false;
+    }
+}
+
 Value ValueOf(sqlite3_value* value, FieldType type)
 {
+    if (type == FieldType::DateTime) {
+        const auto time =
+            sqlite3_value_type(value) == SQLITE_TEXT ? CalendarTime::Read(TextOf(value)) : std::nullopt;
+        return time ? Value(time->Moment()) : Value();
+    }
     switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
         return {};
@@ -77,7 +103,7 @@ Value ValueOf(sqlite3_value* value, FieldType type)
         const qint64 number = sqlite3_value_int64(value);
         if (type == FieldType::Currency)
             return Currency::FromUnits(number);
-        return type == FieldType::DateTime ? Value(number) : Coerce(number, type);
+        return Coerce(number, type);
     }
     case SQLITE_FLOAT:
         // SQLite goes over to floating point when a sum of whole numbers overflows.
@@ -86,8 +112,6 @@ Value ValueOf(sqlite3_value* value, FieldType type)
         return sqlite3_value_double(value);
     default:
         const std::string_view text = TextOf(value);
-        if (const auto time = type == FieldType::DateTime ? CalendarTime::Read(text) : std::nullopt)
-            return time->Moment();
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
 }

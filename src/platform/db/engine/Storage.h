@@ -29,7 +29,11 @@ QString StoredDate(DateTime moment);
 double StoredAmount(Currency amount);
 
 std::string_view TextOf(sqlite3_value* value);
-// A value that another program stored against its field's type comes back as what it is.
+// Whether a field of that type may hold the value: a date in the stored form, a number, a whole number.
+// Null suits every type.
+bool Suits(sqlite3_value* value, FieldType type);
+// A value that another program stored against its field's type comes back as what it is; a date field's
+// value that is no date, as Null.
 Value ValueOf(sqlite3_value* value, FieldType type);
 // The value as a field of that type holds it.
 Value Coerce(const Value& value, FieldType type);

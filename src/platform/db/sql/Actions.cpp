@@ -62,11 +62,27 @@ QString HasParents(const StoredTable& table, const NewRow& row)
     return conditions.join(" AND ");
 }
 
+// SQLite lets a field hold any value against its type, such as a date that is no date, or a word where a
+// number belongs; another program may have stored one. Such a row is refused like any other.
+QString SuitsFields(const StoredTable& table, const NewRow& row)
+{
+    QStringList conditions{"1"};
+    for (qsizetype i = 0; i < row.fields.size(); ++i) {
+        const FieldType type = table.Field(row.fields[i]).type;
+        if (type != FieldType::Text && type != FieldType::Currency && row.values[i] != "NULL")
+            conditions +=
+                QString("tarn_suits(%1, %2) IS NOT 0").arg(row.values[i]).arg(static_cast<int>(type));
+    }
+    return JoinBalanced(conditions, " AND ");
+}
+
 QString InsertSql(const StoredTable& table, const NewRow& row, const SelectPlan& rows, bool skipRefused)
 {
     const QString sql = "INTO " + table.Sql() + " (" + NameListSql(row.fields) + ") SELECT " +
                         row.values.join(", ") + " FROM (" + rows.Sql() + ") AS new";
-    return skipRefused ? "INSERT OR IGNORE " + sql + " WHERE " + HasParents(table, row) : "INSERT " + sql;
+    return skipRefused ? "INSERT OR IGNORE " + sql + " WHERE " + HasParents(table, row) + " AND " +
+                             SuitsFields(table, row)
+                       : "INSERT " + sql;
 }
 
 bool IsRelated(const StoredTable& table, const FieldDef& field)

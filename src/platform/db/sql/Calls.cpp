@@ -59,6 +59,14 @@ std::optional<Typed> Scalar(const QString& name, const std::vector<Typed>& argum
         (arguments[0].isNull || arguments[0].type == Type::DateTime))
         return Typed(Apply("tarn_format", {arguments[0].sql, Convert(arguments[1], Type::Text)}), Type::Text);
 
+    // Whether a date field holds a date, and not what another program stored there. Null is no date.
+    if (name == "isdate" && arguments.size() == 1 &&
+        (arguments[0].isNull || arguments[0].type == Type::DateTime))
+        return Typed(QString("(-(%1 IS NOT NULL AND tarn_suits(%1, %2) IS NOT 0))")
+                         .arg(arguments[0].sql)
+                         .arg(static_cast<int>(Type::DateTime)),
+                     Type::YesNo);
+
     for (const Signature& signature : kSignatures) {
         if (signature.name != name || signature.arguments.size() != arguments.size())
             continue;

@@ -81,6 +81,9 @@ std::optional<QString> Translator::DayRange(const Expr& comparison, Scope& scope
         limits += field.sql + " >= " + dayStart(symbol == "<" ? 1 : 0);
     if (!symbol.startsWith(u'<'))
         limits += field.sql + " < " + dayStart(symbol == ">" ? 0 : 1);
+    // What another program stored there as a date may fall between two dates as a text.
+    limits +=
+        QString("tarn_suits(%1, %2) IS NOT 0").arg(field.sql).arg(static_cast<int>(FieldType::DateTime));
     return JoinBalanced(limits, " AND ");
 }
 
