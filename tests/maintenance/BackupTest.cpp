@@ -33,41 +33,15 @@ void Crash(const std::function<void()>& work)
 }
 
 // A backup in another process that has written its draft and waits there until it is killed.
-class WaitingBackup {
-public:
-    explicit WaitingBackup(const QString& target)
-    {
-        int channel[2];
-        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, channel), 0);
-        mProcess = fork();
-        if (mProcess == 0) {
-            close(channel[0]);
-            char byte = 0;
-            BackUpDatabase(gDatabasePath, target, [&](int percent) {
-                if (percent == 90)
-                    _exit(write(channel[1], &byte, 1) < 0 || read(channel[1], &byte, 1) < 0);
-            });
-            _exit(1);
-        }
-        close(channel[1]);
-        mChannel = channel[0];
-        char byte = 1;
-        EXPECT_EQ(read(mChannel, &byte, 1), 1);
-    }
-    ~WaitingBackup() { Kill(); }
-
-    void Kill()
-    {
-        if (mProcess > 0 && kill(mProcess, SIGKILL) == 0)
-            waitpid(std::exchange(mProcess, 0), nullptr, 0);
-        if (mChannel >= 0)
-            close(std::exchange(mChannel, -1));
-    }
-
-private:
-    pid_t mProcess;
-    int mChannel = -1;
-};
+OtherProcess WaitingBackup(const QString& target)
+{
+    return OtherProcess([&target](const OtherProcess::Pause& pause) {
+        BackUpDatabase(gDatabasePath, target, [&](int percent) {
+            if (percent == 90)
+                pause(0);
+        });
+    });
+}
 
 TEST_F(Backup, IsAFullWorkingDatabase)
 {
@@ -179,7 +153,7 @@ TEST_F(Backup, ClearsAwayTheDraftsOfEndedRunsButNotOfOneStillAtWork)
     // Only a target that is already there keeps a second run out.
     const auto drafts = [] { return FilesIn().filter(".draft"); };
 
-    WaitingBackup atWork("copy");
+    OtherProcess atWork = WaitingBackup("copy");
     const QStringList itsDraft = drafts();
     ASSERT_EQ(itsDraft.size(), 2) << itsDraft.join(' ').toStdString(); // the draft and its claim
     Crash(
