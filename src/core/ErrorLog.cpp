@@ -30,12 +30,21 @@ QString ErrorLogPath()
     return gAppPath + "tarn.log";
 }
 
+bool WriteToLog(int number, const QString& description, const QString& source)
+{
+    try {
+        return AppendToLog(LogLine(number, description, source).toUtf8());
+    } catch (...) {
+        return false;
+    }
+}
+
 void LogError(int number, const QString& description, const QString& source)
 {
     // Timers go on while the user reads the message; their errors must not pile up more messages.
     static bool notifying = false;
     try {
-        const bool logged = AppendToLog(LogLine(number, description, source).toUtf8());
+        const bool logged = WriteToLog(number, description, source);
         if (notifying || !gErrorNotifier)
             return;
         const QScopedValueRollback guard(notifying, true);

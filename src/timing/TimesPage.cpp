@@ -44,6 +44,28 @@ std::vector<GridColumn> TimesColumns()
             {"Billable", "Billable", 9, Qt::AlignHCenter}};
 }
 
+// "2", "2 and 3", "2, 3 and 4"; beyond the first few, "and 5 more".
+QString Enumerated(const std::vector<qint64>& numbers)
+{
+    QStringList named;
+    for (const qint64 number : numbers | std::views::take(kMostNamed))
+        named += QString::number(number);
+    const qsizetype more = std::ssize(numbers) - named.size();
+    const QString last = more > 0 ? QString("%1 more").arg(more) : named.takeLast();
+    return named.isEmpty() ? last : named.join(", ") + " and " + last;
+}
+
+QString UnreadableDatesMessage(const std::vector<qint64>& timeIds)
+{
+    const QString text =
+        timeIds.size() == 1
+            ? "The recorded time numbered %1 has a start or end that is not a date.\r"
+              "It is listed on Recorded Times without that date, and can be deleted there."
+            : "The recorded times numbered %1 have a start or end that is not a date.\r"
+              "They are listed on Recorded Times without those dates, and can be deleted there.";
+    return text.arg(Enumerated(timeIds));
+}
+
 std::optional<QString> AskForDatesCondition()
 {
     const auto limits = AskForDateLimits();
@@ -224,21 +246,17 @@ void TimesPage::ShowHours()
         txtRecordedHours->setText(GetRoundedHours(start.ToDateTime(), end.ToDateTime()));
 }
 
-// Told once, when the list is first seen, since the list itself goes on without those dates.
+// Told once, when the list is first seen, since the list itself goes on without those dates. It is bad data,
+// which the user can delete here, and no fault of the program: a warning, and a line in the log for whoever
+// looks into it later.
 void TimesPage::ReportUnreadableDates()
 {
     const std::vector<qint64> timeIds = TimesWithoutReadableDates();
     if (timeIds.empty())
         return;
-    QStringList numbers;
-    for (const qint64 timeId : timeIds | std::views::take(kMostNamed))
-        numbers += QString::number(timeId);
-    if (std::ssize(timeIds) > kMostNamed)
-        numbers += "...";
-    LogError(Error::TypeMismatch,
-             "These recorded times have a start or end that is not a date, and are listed without it: " +
-                 numbers.join(", "),
-             FormName());
+    const QString text = UnreadableDatesMessage(timeIds);
+    WriteToLog(Error::TypeMismatch, text, FormName());
+    Tell(Sign::Warning, text);
 }
 
 void TimesPage::mnuEditTime_Click()

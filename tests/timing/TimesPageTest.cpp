@@ -50,9 +50,13 @@ TEST_F(Times, ATimeWhoseDatesCannotBeReadIsToldOnceAndListedWithoutThem)
     file.Run("UPDATE tblTime SET StartTime = 'hello' WHERE TimeID = 2");
     file.Run("UPDATE tblTime SET EndTime = '2026-11-20 25:61:00' WHERE TimeID = 3");
     file.Run("UPDATE tblTime SET StartTime = '12345' WHERE TimeID = 4");
-    user.ReadsErrorNotice();
+    const QString warning =
+        "The recorded times numbered 2, 3 and 4 have a start or end that is not a date.\r"
+        "They are listed on Recorded Times without those dates, and can be deleted there.";
+    user.Reads(warning);
     Open();
-    EXPECT_EQ(TakeLog().count("listed without it: 2, 3, 4\""), 1);
+    EXPECT_EQ(user.last.sign, Sign::Warning);
+    EXPECT_EQ(TakeLog().count(QString(warning).replace(u'\r', u' ') + "\",\"frmMain\","), 1);
 
     EXPECT_EQ(Listed(), "4 1 3 2");
     EXPECT_EQ(RowText(0), "Adams, Ann|Acme|Design|||9:15 AM|Yes");
@@ -63,6 +67,28 @@ TEST_F(Times, ATimeWhoseDatesCannotBeReadIsToldOnceAndListedWithoutThem)
     ExpectTotal("1.50");
     GoTo(Tab::Timer);
     GoTo(Tab::RecordedTimes);
+}
+
+TEST_F(Times, TheWarningNamesTwentyTimesWithoutDatesAtMost)
+{
+    AddDailyTimes(22, 30);
+    const struct {
+        const char* where;
+        const char* warning;
+    } cases[] = {
+        {"TimeID = 7", "The recorded time numbered 7 has a start or end that is not a date.\r"
+                       "It is listed on Recorded Times without that date, and can be deleted there."},
+        {"TimeID > 0",
+         "The recorded times numbered 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, "
+         "19, 20 and 2 more have a start or end that is not a date.\r"
+         "They are listed on Recorded Times without those dates, and can be deleted there."},
+    };
+    for (const auto& c : cases) {
+        Connection(gDatabasePath).Run(QString("UPDATE tblTime SET EndTime = '31/12/2026' WHERE ") + c.where);
+        user.Reads(c.warning);
+        Open();
+        EXPECT_EQ(TakeLog().count("not a date"), 1);
+    }
 }
 
 TEST_F(Times, ListsByStartAndFollowsTheCurrentRow)
