@@ -156,6 +156,38 @@ TEST_F(ByHours, HoursPastTheLastDayThatCanBeStoredAreRefused)
     EXPECT_EQ(Text("mskTimerHoursByHours"), "15.00");
 }
 
+// What the range names can be typed in full; a year of two digits lies near today.
+TEST_F(ByHours, EveryYearThatCanBeStoredCanBeTypedInFull)
+{
+    ASSERT_TRUE(Start());
+    Click("optTimer(3)");
+    Fill("mskTimerHoursByHours", "1");
+    const struct {
+        const char *keys, *shown, *start;
+    } cases[] = {
+        {"01/01/0001", "01/01/0001", "0001-01-01 09:00:00"},
+        {"01/01/0099", "01/01/0099", "0099-01-01 09:00:00"},
+        {"01/01/0100", "01/01/0100", "0100-01-01 09:00:00"},
+        {"01/01/99", "01/01/99__", "1999-01-01 09:00:00"},
+        {"12/31/29", "12/31/29__", "2029-12-31 09:00:00"},
+        {"12/31/0000", "__/__/____", nullptr},
+        {"12/31/009", "__/__/____", nullptr},
+    };
+    QStringList starts;
+    for (const auto& c : cases) {
+        if (!c.start)
+            user.Reads("Invalid date entry.");
+        Fill("mskTimerDateByHours", QString(c.keys) + "\t");
+        EXPECT_EQ(Text("mskTimerDateByHours"), c.shown) << c.keys;
+        EXPECT_EQ(IsEnabled("cmdTimerHours"), c.start != nullptr) << c.keys;
+        if (c.start) {
+            Save();
+            starts += c.start;
+        }
+    }
+    EXPECT_EQ(Recorded("StartTime"), starts.join("; "));
+}
+
 TEST_F(ByHours, EachEntryOfADayStartsASecondLater)
 {
     AddTime("2026-12-30 09:00", "2026-12-30 10:00", 3);

@@ -177,6 +177,13 @@ TEST_F(Times, BetweenReadsRegionalDatesAndChangesNothingUntilTheyAreGood)
     EXPECT_TRUE(IsChecked("optBilledTimes(5)"));
     EXPECT_EQ(Listed(), "2 3");
     EXPECT_EQ(Cell(0, 9), "3/12/2026");
+
+    // A year typed in full is read as written, in the range's statement too.
+    AddTime("0099-12-03 10:00", "0099-12-03 11:00");
+    ChooseBetween("3/12/0099", "3/12/0099");
+    Click("optBilledTimes(5)");
+    EXPECT_EQ(Listed(), "5");
+    EXPECT_EQ(Cell(0, 9), "3/12/0099");
 }
 
 TEST_F(Times, TheRangeAndThatOfTheReportsFollowEachOther)

@@ -62,7 +62,7 @@ std::optional<DateTime> DateTime::FromIso(QStringView text)
     const QTime time =
         size == 10 ? QTime(0, 0)
                    : QTime(Digits(text, 11, 2), Digits(text, 14, 2), size == 19 ? Digits(text, 17, 2) : 0);
-    if (year < 1 || !date.isValid() || !time.isValid())
+    if (year < kFirstYear || !date.isValid() || !time.isValid())
         return {};
     return DateTime(date, time);
 }

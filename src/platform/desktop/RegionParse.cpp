@@ -6,7 +6,6 @@
 namespace tarn {
 namespace {
 
-constexpr int kFirstYear = 100;
 constexpr int kCenturyPivot = 30; // a two-digit year below this lies in the 2000s
 
 // Takes pieces off the ends of a text and passes over the blanks around them.
@@ -64,11 +63,13 @@ QDate TakeDate(Scanner& scanner)
     if (!scanner.TakeEither(region.dateSep, u'/'))
         return {};
 
+    // Two digits name a year near today's. Four are the year as written, so that 0099 is the year 99 and
+    // every date that a file can hold, as a box shows it, reads back.
     const QStringView digits = scanner.TakeDigits();
     int year = digits.toInt();
     if (digits.size() == 2)
         year += year < kCenturyPivot ? 2000 : 1900;
-    else if (digits.size() != 4 || year < kFirstYear)
+    else if (digits.size() != 4 || year < DateTime::kFirstYear || year > DateTime::kLastYear)
         return {};
     return region.dayFirst ? QDate(year, second, first) : QDate(year, first, second);
 }

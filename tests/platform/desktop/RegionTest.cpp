@@ -75,6 +75,8 @@ TEST_F(Regions, ReadDatesAsMaskedBoxesShowThem)
         {"en_US", " 1/ 5/2026", "2026-01-05"},
         {"en_US", "1 /5 /29  ", "2029-01-05"},
         {"en_US", "1/5/30", "1930-01-05"},
+        {"en_US", "12/30/0026", "0026-12-30"},
+        {"en_US", "01/01/0001", "0001-01-01"},
         {"en_US", "12/30/2026  9:5  PM", "2026-12-30 21:05"},
         {"en_US", "12/30/2026 0:30 AM", "2026-12-30 00:30"},
         {"en_US", "12/30/2026 12:30 am", "2026-12-30 00:30"},
@@ -91,7 +93,7 @@ TEST_F(Regions, ReadDatesAsMaskedBoxesShowThem)
 TEST_F(Regions, RefuseIncompleteAndImpossibleDates)
 {
     for (const char* text :
-         {"", "  /  /    ", "12/30/    ", "12/30/2   ", "12/30/202 ", "12/30/20 6", "12/30/0026",
+         {"", "  /  /    ", "12/30/    ", "12/30/2   ", "12/30/202 ", "12/30/20 6", "12/30/0000",
           "30/12/2026", "2/29/2027", "12/30/     10:00 AM", "1/5/2026 12:75 PM", "1/5/2026 24:00",
           "1/5/2026 13:00 AM", "1/5/2026   :30 AM", "1/5/2026 9", "1/5/2026 9:00 XM"})
         EXPECT_FALSE(ParseDateTime(QString(text))) << text;
@@ -128,6 +130,7 @@ TEST_F(Regions, EveryOneReadsBackWhatItWrites)
 {
     const std::pair<Value, FieldType> values[] = {
         {At("1928-11-03 00:00:01"), FieldType::DateTime},
+        {At("0099-12-31 23:59:59"), FieldType::DateTime},
         {DateTime::TimeOfDay(QTime(9, 5)), FieldType::DateTime},
         {Amount("-1234.5678"), FieldType::Currency},
         {1234.123456, FieldType::Double},

@@ -35,8 +35,8 @@ std::optional<CalendarTime> CalendarTime::Read(std::string_view stored)
     };
     const CalendarTime time{number(0, 4),   number(5, 7),   number(8, 10),
                             number(11, 13), number(14, 16), number(17, 19)};
-    if (!valid || time.year < 1 || !DayOf(time).ok() || time.hour > 23 || time.minute > 59 ||
-        time.second > 59)
+    if (!valid || time.year < DateTime::kFirstYear || !DayOf(time).ok() || time.hour > 23 ||
+        time.minute > 59 || time.second > 59)
         return {};
     return time;
 }
