@@ -1,9 +1,14 @@
 #include "app/CommandTable.h"
 #include "app/frmMain.h"
+#include "core/libTarnwick.h"
 #include "support/window/RunningProgram.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTextBrowser>
 
 namespace tarn {
 namespace {
@@ -32,6 +37,31 @@ protected:
     }
 
     static QString EditCommands() { return Offered(true); }
+
+    // As a menu or the guide words a command: without its access key and dots.
+    static QString Plain(const QString& caption) { return QString(caption).remove(u'&').remove("..."); }
+
+    QString CaptionOfShortcut(const QString& key)
+    {
+        for (const QAction* action : Window().findChildren<QAction*>()) {
+            if (!action->shortcut().isEmpty() && action->shortcut() == QKeySequence(key))
+                return Plain(action->text());
+        }
+        return {};
+    }
+
+    bool HasMenuItem(const QString& menu, const QString& item)
+    {
+        for (const QAction* title : Window().menuBar()->actions()) {
+            if (Plain(title->text()) != menu)
+                continue;
+            for (const QAction* action : title->menu()->actions()) {
+                if (Plain(action->text()) == item)
+                    return true;
+            }
+        }
+        return false;
+    }
 };
 
 TEST_F(MainWindow, EachTabOffersItsOwnCommandsWhicheverTabCameBefore)
@@ -125,6 +155,44 @@ TEST_F(MainWindow, ShortcutsReachTheirCommandsFromInsideABox)
 
     Press(Qt::CTRL | Qt::Key_F4);
     EXPECT_TRUE(ended);
+}
+
+TEST_F(MainWindow, TheGuideNamesTheMenusAndKeysThatThereAre)
+{
+    Press(Qt::Key_F1);
+    ASSERT_TRUE(Get<QTextBrowser>("frmHelp").isVisible());
+    QFile file(ShippedFile("tarn.hlp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(file.readAll());
+
+    QStringList wrong;
+    int paths = 0;
+    static const QRegularExpression kMenuItem(R"(\*\*(\w+) > ([^*]+)\*\*)");
+    for (const QRegularExpressionMatch& path : kMenuItem.globalMatch(guide)) {
+        if (!HasMenuItem(path.captured(1), path.captured(2)))
+            wrong += path.captured();
+        ++paths;
+    }
+
+    // The keys that move about the window belong to no command.
+    const QStringList moving = {"Enter", "Tab", "Ctrl+Tab", "Menu key"};
+    static const QRegularExpression kKeyRow(R"(^\| ([^|]+) \| ([^|]+) \|$)",
+                                            QRegularExpression::MultilineOption);
+    int keys = 0;
+    for (const QRegularExpressionMatch& row : kKeyRow.globalMatch(guide)) {
+        const QStringList shortcuts = row.captured(1).split(", ");
+        const QStringList commands = row.captured(2).split(", ");
+        if (shortcuts[0] == "Key")
+            continue;
+        for (qsizetype i = 0; i < shortcuts.size(); ++i, ++keys) {
+            const QString command = commands.size() == 1 ? commands[0] : commands.value(i);
+            if (!moving.contains(shortcuts[i]) && CaptionOfShortcut(shortcuts[i]) != command)
+                wrong += shortcuts[i] + " for " + command;
+        }
+    }
+    EXPECT_GT(paths, 10);
+    EXPECT_GT(keys, 15);
+    EXPECT_EQ(wrong, QStringList());
 }
 
 } // namespace
