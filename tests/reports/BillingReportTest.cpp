@@ -88,7 +88,8 @@ TEST_F(BillingReport, PaymentsCountAgainstChargesAndPrepaidInvoicesInNoBalance)
                           Shows("Grand Total $1,845.00 $745.50 $999.50"))));
 }
 
-// Its quantity is the subtotal and its rate the VAT rate, as for any line, but the report shows only its amount.
+// Its quantity is the subtotal and its rate the VAT rate, as for any line, but the report shows only its
+// amount.
 TEST_F(BillingReport, TheVatLineIsALineOfTheInvoiceThatShowsOnlyItsAmount)
 {
     gVATPercent = Amount("17.5");

@@ -160,12 +160,13 @@ TEST_F(Upgrading, AFileOfTheCurrentVersionGetsTheQueriesThatSumMoneyAndKeepsItsV
         for (int start = 0; start < 4 && !Upgrade(database); ++start) {
         }
         Structure structure(database);
-        structure.SetQueryText(
-            "qaggInvoiceTotal", "SELECT tblInvoiceItems.InvoiceID, Sum([ItemQty]*[ItemRate]) AS InvoiceAmt "
-                                "From tblInvoiceItems GROUP BY tblInvoiceItems.InvoiceID;");
+        structure.SetQueryText("qaggInvoiceTotal",
+                               "SELECT tblInvoiceItems.InvoiceID, Sum([ItemQty]*[ItemRate]) AS InvoiceAmt "
+                               "From tblInvoiceItems GROUP BY tblInvoiceItems.InvoiceID;");
         for (const char* name : {"qselInvoice", "qselBilling"})
-            structure.SetQueryText(name, "SELECT InvoiceID, ItemDesc, ItemQty, ItemRate, Cents(CCur(ItemQty) * "
-                                         "ItemRate) AS ItemAmt, 0 AS ItemType FROM tblInvoiceItems;");
+            structure.SetQueryText(name,
+                                   "SELECT InvoiceID, ItemDesc, ItemQty, ItemRate, Cents(CCur(ItemQty) * "
+                                   "ItemRate) AS ItemAmt, 0 AS ItemType FROM tblInvoiceItems;");
     }
     ASSERT_EQ(Version(), kSchemaVersion);
     EXPECT_EQ(Control(), "");

@@ -15,9 +15,9 @@ namespace {
 const QString kColumns =
     "InvoiceID, InvoiceDate, InvoiceRange, ClientName, Street, Suite, City, State, ZIP, ZipNoMask, "
     "ContactFirst, ContactLast, Terms, PONumber, ItemDesc, CCur(qselInvoice.ItemQty) AS ItemQty, "
-    "CDbl(qselInvoice.ItemRate) AS ItemRate, ClientBalance, BillerName, BillerStreet, BillerSuite, BillerCity, "
-    "BillerState, BillerZip, BillerZipNoMask, BillerVoice, BillerVoiceNoMask, BillerFax, BillerFaxNoMask, "
-    "BillerEmail, BillerInternet, BillerMessage, ? AS MaskOption, ? AS VAT, ItemAmt";
+    "CDbl(qselInvoice.ItemRate) AS ItemRate, ClientBalance, BillerName, BillerStreet, BillerSuite, "
+    "BillerCity, BillerState, BillerZip, BillerZipNoMask, BillerVoice, BillerVoiceNoMask, BillerFax, "
+    "BillerFaxNoMask, BillerEmail, BillerInternet, BillerMessage, ? AS MaskOption, ? AS VAT, ItemAmt";
 
 // Places in the list above.
 enum InvoiceColumn { InvoiceID = 0, ItemDesc = 14, ItemQty, ItemRate, ItemAmt = 34 };
@@ -44,8 +44,8 @@ std::map<qint64, Invoice> ReadInvoices(const Database& work)
     return invoices;
 }
 
-// The last line of each invoice holds its VAT, which the report shows below the subtotal. Its quantity is the
-// subtotal and its rate the VAT rate, so that quantity x rate over the lines still comes to the total with VAT.
+// The last line of each invoice holds its VAT, which the report shows below the subtotal. Its quantity is
+// the subtotal and its rate the VAT rate, so that quantity x rate over the lines comes to the total with VAT.
 qint64 AddVatLines()
 {
     Database work = Database::Open(WorkDatabasePath());

@@ -33,7 +33,7 @@ Wide RoundHalfEven(Wide dividend, Wide divisor)
     const Wide quotient = dividend / divisor;
     const Wide twiceRest = 2 * (dividend % divisor);
     const bool odd = quotient % 2 != 0;
-    return twiceRest > divisor || (twiceRest == divisor && odd)    ? quotient + 1
+    return twiceRest > divisor || (twiceRest == divisor && odd)     ? quotient + 1
            : -twiceRest > divisor || (-twiceRest == divisor && odd) ? quotient - 1
                                                                     : quotient;
 }

@@ -8,10 +8,10 @@
 
 namespace tarn {
 
-// Money to the cent (ToCents, CentsOf) is rounded halves away from zero: the one rule for every amount that is
-// worked out, shown or printed. What only has to fit in four decimals (a product, a longer decimal read from
-// text) and a whole number (DivideHalfEven) take halves to even: that is the Currency arithmetic and the CInt of
-// the statements and stored queries, of this version and of others. What does not fit at all throws.
+// Money to the cent (ToCents, CentsOf) is rounded halves away from zero: the one rule for every amount that
+// is worked out, shown or printed. What only has to fit in four decimals (a product, a longer decimal read
+// from text) and a whole number (DivideHalfEven) take halves to even: that is the Currency arithmetic and the
+// CInt of the statements and stored queries, of this version and of others. What does not fit at all throws.
 class Currency {
 public:
     static constexpr qint64 kScale = 10000;
@@ -49,9 +49,9 @@ private:
     qint64 mUnits = 0;
 };
 
-// The nearest whole quotient, halves to even, as the dialect's CInt rounds. The stored time-report query rounds
-// hours with CInt, and the hours that the pages and invoicing count must be the ones it prints. The divisor is
-// positive.
+// The nearest whole quotient, halves to even, as the dialect's CInt rounds. The stored time-report query
+// rounds hours with CInt, and the hours that the pages and invoicing count must be the ones it prints. The
+// divisor is positive.
 qint64 DivideHalfEven(qint64 dividend, qint64 divisor);
 
 } // namespace tarn

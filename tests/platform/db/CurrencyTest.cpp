@@ -22,11 +22,11 @@ TEST(Currency, EachRoundingTakesItsHalvesOneWay)
     const struct {
         const char* number;
         const char* cents;
-        const char* halved;  // to four decimals
+        const char* halved; // to four decimals
         qint64 hundredfold; // to a whole number
     } cases[] = {
-        {"2.345", "2.35", "1.1725", 234},       {"2.355", "2.36", "1.1775", 236},
-        {"-0.005", "-0.01", "-0.0025", 0},      {"-0.015", "-0.02", "-0.0075", -2},
+        {"2.345", "2.35", "1.1725", 234},     {"2.355", "2.36", "1.1775", 236},
+        {"-0.005", "-0.01", "-0.0025", 0},    {"-0.015", "-0.02", "-0.0075", -2},
         {"99.9951", "100", "49.9976", 10000}, {"0.0049", "0", "0.0024", 0},
         {"-0.0049", "0", "-0.0024", 0},
     };
