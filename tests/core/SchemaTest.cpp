@@ -88,7 +88,6 @@ TEST_F(Schema, TheBillingQueriesOnASmallFirm)
     };
     for (const auto& [source, rows] : cases)
         EXPECT_EQ(Rows(database, source), rows) << source;
-    EXPECT_EQ(database.OpenRecordset("qselInvoice").Columns().size(), 33u);
 
     // 17.5 % of 162.25 is 28.39375, of 1234567.89 it is 216049.38075 and of the 1.00 on invoice 4, 0.175.
     gVATPercent = Amount("17.5");
@@ -98,16 +97,43 @@ TEST_F(Schema, TheBillingQueriesOnASmallFirm)
          "1|190.64|28.39; 4|1.18|0.18"},
         {"qaggClientBalance", "Acme|216200.03; Bolt|1.18; Cole|0.02"},
         {"SELECT InvoiceID, Balance FROM qselOpenInvoices", "1|150.64; 2|216049.39; 4|1.18; 5|0.01; 6|0.01"},
-        {"SELECT ItemID, ItemDesc, ItemAmt, ItemType FROM qselBilling WHERE InvoiceID = 1",
-         "1|Work|62.25|0; 2|Parts|100|0; 3|Value Added Tax|28.39|0; 0|Payment - 12/5/2026|20|1; "
-         "0|Payment - 12/5/2026|20|1"},
+        {"SELECT ItemID, ItemQty, ItemDesc, ItemRate, ItemAmt, ItemType FROM qselBilling WHERE InvoiceID = 1",
+         "1|0.83|Work|75|62.25|0; 2|2|Parts|50|100|0; 3|162.25|Value Added Tax|0.175|28.39|0; "
+         "0|1|Payment - 12/5/2026|20|20|1; 0|1|Payment - 12/5/2026|20|20|1"},
     };
     for (const auto& [source, rows] : taxed)
         EXPECT_EQ(Rows(database, source), rows) << source;
 
     UseRegion("de_DE");
     EXPECT_EQ(Rows(database, "SELECT ItemDesc, ItemRate FROM qselBilling WHERE InvoiceID = 5"),
-              "Small|0.1; Value Added Tax|Null; Payment - 2.11.2026|0.11");
+              "Small|0.1; Value Added Tax|0.175; Payment - 2.11.2026|0.11");
+
+    // A rate of more than four decimals is not cut short.
+    gVATPercent = Amount("8.875");
+    EXPECT_EQ(Rows(database, "SELECT ItemRate, ItemAmt FROM qselBilling WHERE ItemDesc = 'Value Added Tax' "
+                             "AND InvoiceID = 1"),
+              "0.08875|14.4");
+}
+
+// Report layouts and other programs read these columns by their places: what is new comes after them.
+TEST_F(Schema, TheReportQueriesKeepTheirColumnsInPlaceAndAddTheLineAmountLast)
+{
+    const auto names = [&](const QString& query) {
+        QStringList list;
+        const Recordset rows = database.OpenRecordset(query);
+        for (const Column& column : rows.Columns())
+            list += column.name;
+        return list.join(", ");
+    };
+    EXPECT_EQ(names("qselInvoice"),
+              "InvoiceID, InvoiceDate, InvoiceRange, ClientName, Street, Suite, City, State, ZIP, ZipNoMask, "
+              "ContactFirst, ContactLast, Terms, PONumber, ItemDesc, ItemQty, ItemRate, ClientBalance, "
+              "BillerName, BillerStreet, BillerSuite, BillerCity, BillerState, BillerZip, BillerZipNoMask, "
+              "BillerVoice, BillerVoiceNoMask, BillerFax, BillerFaxNoMask, BillerEmail, BillerInternet, "
+              "BillerMessage, ItemAmt");
+    EXPECT_EQ(names("qselBilling"),
+              "InvoiceID, ClientName, ProjectDescription, Terms, InvoiceDate, InvoiceRange, Notes, PONumber, "
+              "ItemID, ItemQty, ItemDesc, ItemRate, ItemType, BillerName, ItemAmt");
 }
 
 TEST_F(Schema, ASecondClientOfTheSameNameDoublesNothing)

@@ -88,5 +88,27 @@ TEST_F(BillingReport, PaymentsCountAgainstChargesAndPrepaidInvoicesInNoBalance)
                           Shows("Grand Total $1,845.00 $745.50 $999.50"))));
 }
 
+// Its quantity is the subtotal and its rate the VAT rate, as for any line, but the report shows only its
+// amount.
+TEST_F(BillingReport, TheVatLineIsALineOfTheInvoiceThatShowsOnlyItsAmount)
+{
+    gVATPercent = Amount("17.5");
+    AddInvoice(3, "Acme", {{"Value Added Tax", 2, "5"}, {"Survey", 1, "10"}});
+    MakeBillingReportTable(7, "");
+    EXPECT_EQ(WorkColumns("ztblBillingDetail"),
+              "InvoiceID, ClientName, ProjectDescription, Terms, InvoiceDate, InvoiceRange, Notes, PONumber, "
+              "ItemID, ItemQty, ItemDesc, ItemRate, ItemType, BillerName, ItemAmt");
+    EXPECT_EQ(WorkRows("SELECT ItemID, ItemQty, ItemDesc, ItemRate, ItemAmt, ItemType FROM ztblBillingDetail "
+                       "WHERE InvoiceID = 1 AND ItemType = 0"),
+              (std::vector<Values>{{1, Amount("2"), "Survey", 50.0, Amount("100"), 0},
+                                   {2, Amount("1.5"), "Audit", 30.0, Amount("45"), 0},
+                                   {3, Amount("145"), "Value Added Tax", 0.175, Amount("25.38"), 0}}));
+    EXPECT_THAT(Print("Billing.rpt"),
+                ElementsAre(AllOf(Shows("Audit 1.50 $30.00 $45.00\nValue Added Tax $25.38\nPayment - "),
+                                  Shows("Total for Invoice 1 $170.38 $45.00 $125.38"),
+                                  Shows("Value Added Tax 2.00 $5.00 $10.00\nSurvey 1.00 $10.00 $10.00\n"
+                                        "Value Added Tax $3.50\nTotal for Invoice 3 $23.50"))));
+}
+
 } // namespace
 } // namespace tarn

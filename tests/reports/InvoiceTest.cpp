@@ -25,7 +25,13 @@ protected:
 TEST_F(Invoice, TheVatLineFollowsTheItemsAndRaisesTheBalance)
 {
     EXPECT_EQ(MakeInvoiceTable(12), 3);
-    EXPECT_EQ(WorkRows("ztblInvoice").at(0).size(), 35);
+    // The documented columns stay in their places; the line's amount comes after them.
+    EXPECT_EQ(WorkColumns("ztblInvoice"),
+              "InvoiceID, InvoiceDate, InvoiceRange, ClientName, Street, Suite, City, State, ZIP, ZipNoMask, "
+              "ContactFirst, ContactLast, Terms, PONumber, ItemDesc, ItemQty, ItemRate, ClientBalance, "
+              "BillerName, BillerStreet, BillerSuite, BillerCity, BillerState, BillerZip, BillerZipNoMask, "
+              "BillerVoice, BillerVoiceNoMask, BillerFax, BillerFaxNoMask, BillerEmail, BillerInternet, "
+              "BillerMessage, MaskOption, VAT, ItemAmt");
     EXPECT_THAT(Print(kInvoiceReportFile),
                 ElementsAre(AllOf(Shows("Travel 0.50 $40.00 $20.00\nTotal $150.00\n"), Not(Shows("Tax")))));
 
@@ -35,7 +41,7 @@ TEST_F(Invoice, TheVatLineFollowsTheItemsAndRaisesTheBalance)
     EXPECT_EQ(
         WorkRows("SELECT ClientName, ItemDesc, ItemQty, ItemRate, ItemAmt, MaskOption, VAT FROM ztblInvoice")
             .back(),
-        (Values{"O'Neil Mills", "Value Added Tax", {}, {}, Amount("26.25"), 1, 0.175}));
+        (Values{"O'Neil Mills", "Value Added Tax", Amount("150"), 0.175, Amount("26.25"), 1, 0.175}));
     EXPECT_THAT(WorkRows("SELECT DISTINCT ClientBalance FROM ztblInvoice"),
                 ElementsAre(Values{Amount("176.25")}));
     EXPECT_THAT(Print(kInvoiceReportFile),
@@ -53,6 +59,9 @@ TEST_F(Invoice, TheTotalIsExactForAFineRateAndALargeSubtotal)
                {{"Plant", 3, "4115226.33"}, {"Advice", 1.17, "99.99"}, {"Value Added Tax", 1, "-10"}});
 
     // 12,345,678.99 + 116.99 - 10 = 12,345,785.98, and 8.875 % of that is 1,095,688.505725.
+    MakeInvoiceTable(13);
+    EXPECT_EQ(WorkRows("SELECT ItemDesc, ItemQty, ItemRate, ItemAmt FROM ztblInvoice").back(),
+              (Values{"Value Added Tax", Amount("12345785.98"), 0.08875, Amount("1095688.51")}));
     EXPECT_THAT(PrintInvoice(13),
                 ElementsAre(Shows("Value Added Tax 1.00 ($10.00) ($10.00)\nSubtotal $12,345,785.98\n"
                                   "Value Added Tax (8.875%) $1,095,688.51\nTotal $13,441,474.49\n")));

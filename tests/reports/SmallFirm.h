@@ -60,6 +60,15 @@ protected:
         return Database::Open(WorkDatabasePath()).Select(sql);
     }
 
+    static QString WorkColumns(const QString& table)
+    {
+        QStringList names;
+        const Recordset rows = Database::Open(WorkDatabasePath()).OpenRecordset(table);
+        for (const Column& column : rows.Columns())
+            names += column.name;
+        return names.join(", ");
+    }
+
     QStringList Print(const QString& reportFile)
     {
         ReportControl control({}, {});

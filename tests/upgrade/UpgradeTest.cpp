@@ -151,21 +151,29 @@ TEST_F(Upgrading, EveryLaterVersionRunsOnlyWhatItLacks)
     }
 }
 
-// The texts of an earlier build, which summed exact products and left VAT out.
+// The texts of earlier builds: one summed exact products and left VAT out, one put the line's amount among
+// the documented columns.
 TEST_F(Upgrading, AFileOfTheCurrentVersionGetsTheQueriesThatSumMoneyAndKeepsItsVersion)
 {
     {
         Database database = OpenDatabase();
         for (int start = 0; start < 4 && !Upgrade(database); ++start) {
         }
-        Structure(database).SetQueryText(
-            "qaggInvoiceTotal", "SELECT tblInvoiceItems.InvoiceID, Sum([ItemQty]*[ItemRate]) AS InvoiceAmt "
-                                "From tblInvoiceItems GROUP BY tblInvoiceItems.InvoiceID;");
+        Structure structure(database);
+        structure.SetQueryText("qaggInvoiceTotal",
+                               "SELECT tblInvoiceItems.InvoiceID, Sum([ItemQty]*[ItemRate]) AS InvoiceAmt "
+                               "From tblInvoiceItems GROUP BY tblInvoiceItems.InvoiceID;");
+        for (const char* name : {"qselInvoice", "qselBilling"})
+            structure.SetQueryText(name,
+                                   "SELECT InvoiceID, ItemDesc, ItemQty, ItemRate, Cents(CCur(ItemQty) * "
+                                   "ItemRate) AS ItemAmt, 0 AS ItemType FROM tblInvoiceItems;");
     }
     ASSERT_EQ(Version(), kSchemaVersion);
     EXPECT_EQ(Control(), "");
     EXPECT_EQ(Version(), kSchemaVersion);
     ExpectCurrentStructure();
+    for (const char* name : {"qselInvoice", "qselBilling"})
+        EXPECT_EQ(OpenDatabase().OpenRecordset(name).Columns().back().name, "ItemAmt");
 
     // Once they are current, a start does not write to the file.
     const QByteArray current = ReadFile(gDatabasePath);

@@ -10,15 +10,17 @@
 namespace tarn {
 namespace {
 
+// The documented columns, then what was added after them. A rate is a Double, since the VAT line's has more
+// than four decimals for a VAT percent such as 8.875.
 const QString kColumns =
     "InvoiceID, InvoiceDate, InvoiceRange, ClientName, Street, Suite, City, State, ZIP, ZipNoMask, "
-    "ContactFirst, ContactLast, Terms, PONumber, ItemDesc, CCur(qselInvoice.ItemQty) AS ItemQty, ItemRate, "
-    "ItemAmt, ClientBalance, BillerName, BillerStreet, BillerSuite, BillerCity, "
-    "BillerState, BillerZip, BillerZipNoMask, BillerVoice, BillerVoiceNoMask, BillerFax, BillerFaxNoMask, "
-    "BillerEmail, BillerInternet, BillerMessage, ? AS MaskOption, ? AS VAT";
+    "ContactFirst, ContactLast, Terms, PONumber, ItemDesc, CCur(qselInvoice.ItemQty) AS ItemQty, "
+    "CDbl(qselInvoice.ItemRate) AS ItemRate, ClientBalance, BillerName, BillerStreet, BillerSuite, "
+    "BillerCity, BillerState, BillerZip, BillerZipNoMask, BillerVoice, BillerVoiceNoMask, BillerFax, "
+    "BillerFaxNoMask, BillerEmail, BillerInternet, BillerMessage, ? AS MaskOption, ? AS VAT, ItemAmt";
 
 // Places in the list above.
-enum InvoiceColumn { InvoiceID = 0, ItemDesc = 14, ItemQty, ItemRate, ItemAmt };
+enum InvoiceColumn { InvoiceID = 0, ItemDesc = 14, ItemQty, ItemRate, ItemAmt = 34 };
 
 // As the percent format shows it: 0.175 for 17.5 %.
 double VatRate()
@@ -42,7 +44,8 @@ std::map<qint64, Invoice> ReadInvoices(const Database& work)
     return invoices;
 }
 
-// The last line of each invoice holds its VAT, which the report shows below the subtotal.
+// The last line of each invoice holds its VAT, which the report shows below the subtotal. Its quantity is
+// the subtotal and its rate the VAT rate, so that quantity x rate over the lines comes to the total with VAT.
 qint64 AddVatLines()
 {
     Database work = Database::Open(WorkDatabasePath());
@@ -50,10 +53,11 @@ qint64 AddVatLines()
     qint64 added = 0;
     for (const auto& [id, invoice] : ReadInvoices(work)) {
         Values line = invoice.firstRow;
+        const InvoiceSums sums = SumInvoice(invoice.amounts, gVATPercent);
         line[ItemDesc] = "Value Added Tax";
-        line[ItemQty] = Value();
-        line[ItemRate] = Value();
-        line[ItemAmt] = SumInvoice(invoice.amounts, gVATPercent).vat;
+        line[ItemQty] = sums.subtotal;
+        line[ItemRate] = VatRate();
+        line[ItemAmt] = sums.vat;
         const QString places = QStringList(std::ssize(line), "?").join(", ");
         added += work.ExecuteStrict("INSERT INTO ztblInvoice VALUES (" + places + ")", line);
     }

@@ -106,14 +106,14 @@ const QString kInvoice =
     "qselInvoicePrep.State, qselInvoicePrep.ZIP, qselInvoicePrep.ZipNoMask, "
     "qselInvoicePrep.ContactFirst, qselInvoicePrep.ContactLast, qselInvoicePrep.Terms, "
     "qselInvoicePrep.PONumber, tblInvoiceItems.ItemDesc, tblInvoiceItems.ItemQty, "
-    "tblInvoiceItems.ItemRate, " +
-    LineAmountSql() +
-    " AS ItemAmt, qselInvoicePrep.ClientBalance, qselInvoicePrep.BillerName, "
+    "tblInvoiceItems.ItemRate, qselInvoicePrep.ClientBalance, qselInvoicePrep.BillerName, "
     "qselInvoicePrep.BillerStreet, qselInvoicePrep.BillerSuite, qselInvoicePrep.BillerCity, "
     "qselInvoicePrep.BillerState, qselInvoicePrep.BillerZip, qselInvoicePrep.BillerZipNoMask, "
     "qselInvoicePrep.BillerVoice, qselInvoicePrep.BillerVoiceNoMask, qselInvoicePrep.BillerFax, "
     "qselInvoicePrep.BillerFaxNoMask, qselInvoicePrep.BillerEmail, qselInvoicePrep.BillerInternet, "
-    "qselInvoicePrep.BillerMessage "
+    "qselInvoicePrep.BillerMessage, " +
+    LineAmountSql() +
+    " AS ItemAmt "
     "FROM qselInvoicePrep LEFT JOIN tblInvoiceItems ON qselInvoicePrep.InvoiceID = "
     "tblInvoiceItems.InvoiceID;";
 
@@ -122,21 +122,23 @@ const QString kInvoiceFields = "tblInvoice.InvoiceID, tblInvoice.ClientName, tbl
                                "tblInvoice.Notes, tblInvoice.PONumber";
 
 // The lines, the VAT after them and the payments, an invoice without lines also having payments. UNION ALL,
-// because two equal payments on one day are still two payments.
+// because two equal payments on one day are still two payments. The VAT line is a line like the others: its
+// quantity is the subtotal and its rate the VAT percent / 100, so quantity x rate over the lines still comes
+// to the total with VAT. A rate is a Double here, since a VAT rate such as 0.08875 has more than four
+// decimals.
 const QString kBilling =
     "SELECT " + kInvoiceFields +
     ", tblInvoiceItems.ItemID, tblInvoiceItems.ItemQty, tblInvoiceItems.ItemDesc, "
-    "tblInvoiceItems.ItemRate, " +
+    "CDbl(tblInvoiceItems.ItemRate) AS ItemRate, 0 As ItemType, tblBiller.BillerName, " +
     LineAmountSql() +
-    " AS ItemAmt, 0 As ItemType, tblBiller.BillerName "
+    " AS ItemAmt "
     "FROM tblBiller, tblInvoice INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
     "tblInvoiceItems.InvoiceID "
     "UNION ALL SELECT " +
-    kInvoiceFields +
-    ", Max(tblInvoiceItems.ItemID) + 1 AS ItemID, Null AS ItemQty, 'Value Added Tax' AS ItemDesc, "
-    "Null AS ItemRate, " +
-    VatSql(kLineSum) +
-    " AS ItemAmt, 0 As ItemType, tblBiller.BillerName "
+    kInvoiceFields + ", Max(tblInvoiceItems.ItemID) + 1 AS ItemID, " + kLineSum +
+    " AS ItemQty, 'Value Added Tax' AS ItemDesc, [" + kVatPercentName +
+    "] / 100 AS ItemRate, 0 As ItemType, tblBiller.BillerName, " + VatSql(kLineSum) +
+    " AS ItemAmt "
     "FROM tblBiller, tblInvoice INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
     "tblInvoiceItems.InvoiceID "
     "WHERE [" +
@@ -148,8 +150,8 @@ const QString kBilling =
     "UNION ALL SELECT " +
     kInvoiceFields +
     ", 0 As ItemID, 1 AS ItemQty, 'Payment - ' & [PaymentDate] AS ItemDesc, "
-    "tblPayment.PaymentAmt AS ItemRate, tblPayment.PaymentAmt AS ItemAmt, 1 As ItemType, "
-    "tblBiller.BillerName "
+    "CDbl(tblPayment.PaymentAmt) AS ItemRate, 1 As ItemType, tblBiller.BillerName, "
+    "tblPayment.PaymentAmt AS ItemAmt "
     "FROM tblBiller, tblInvoice INNER JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "ORDER BY InvoiceID, ItemType, ItemID;";
 

@@ -19,13 +19,26 @@ Currency Narrow(Wide units)
     return Currency::FromUnits(static_cast<qint64>(units));
 }
 
-Wide Divide(Wide dividend, Wide divisor)
+// The two ways of rounding a quotient to a whole number; the divisor is positive. The rest has the dividend's
+// sign.
+Wide RoundHalfAway(Wide dividend, Wide divisor)
 {
     const Wide quotient = dividend / divisor;
-    const Wide twiceRest = 2 * (dividend < 0 ? -(dividend % divisor) : dividend % divisor);
-    const bool away = twiceRest > divisor || (twiceRest == divisor && quotient % 2 != 0);
-    return away ? quotient + (dividend < 0 ? -1 : 1) : quotient;
+    const Wide twiceRest = 2 * (dividend % divisor);
+    return twiceRest >= divisor ? quotient + 1 : -twiceRest >= divisor ? quotient - 1 : quotient;
 }
+
+Wide RoundHalfEven(Wide dividend, Wide divisor)
+{
+    const Wide quotient = dividend / divisor;
+    const Wide twiceRest = 2 * (dividend % divisor);
+    const bool odd = quotient % 2 != 0;
+    return twiceRest > divisor || (twiceRest == divisor && odd)     ? quotient + 1
+           : -twiceRest > divisor || (-twiceRest == divisor && odd) ? quotient - 1
+                                                                    : quotient;
+}
+
+constexpr Wide kPerCent = Currency::kScale / 100;
 
 } // namespace
 
@@ -62,7 +75,7 @@ std::optional<Currency> Currency::FromText(QStringView text)
         digits = digits * 10 + (c.unicode() - u'0');
         divisor *= fraction ? 10 : 1;
     }
-    const Wide units = Divide(digits * kScale, divisor);
+    const Wide units = RoundHalfEven(digits * kScale, divisor);
     if (count == 0 || units > kLargest)
         return {};
     return Narrow(negative ? -units : units);
@@ -81,24 +94,15 @@ QString Currency::ToText() const
 
 Currency Currency::ToCents() const
 {
-    return Narrow((Wide(mUnits) + (mUnits < 0 ? -50 : 50)) / 100 * 100);
+    return Narrow(RoundHalfAway(mUnits, kPerCent) * kPerCent);
 }
 
 Currency Currency::CentsOf(Currency factor, Currency otherFactor, qint64 divisor)
 {
     if (divisor <= 0)
         throw Error(Error::InvalidArgument, "Amounts are divided only by a positive number.");
-    constexpr Wide kPerCent = kScale / 100;
     const Wide dividend = Wide(factor.mUnits) * otherFactor.mUnits;
-    const Wide whole = Wide(divisor) * kScale * kPerCent;
-    const Wide rest = dividend < 0 ? -(dividend % whole) : dividend % whole;
-    const Wide cents = dividend / whole + (2 * rest >= whole ? (dividend < 0 ? -1 : 1) : 0);
-    return Narrow(cents * kPerCent);
-}
-
-Currency Currency::Percent(Currency percent) const
-{
-    return Narrow(Divide(Wide(mUnits) * percent.mUnits, Wide(100) * kScale));
+    return Narrow(RoundHalfAway(dividend, Wide(divisor) * kScale * kPerCent) * kPerCent);
 }
 
 Currency Currency::operator+(Currency other) const
@@ -113,12 +117,12 @@ Currency Currency::operator-(Currency other) const
 
 Currency Currency::operator*(Currency other) const
 {
-    return Narrow(Divide(Wide(mUnits) * other.mUnits, kScale));
+    return Narrow(RoundHalfEven(Wide(mUnits) * other.mUnits, kScale));
 }
 
 qint64 DivideHalfEven(qint64 dividend, qint64 divisor)
 {
-    return static_cast<qint64>(Divide(dividend, divisor));
+    return static_cast<qint64>(RoundHalfEven(dividend, divisor));
 }
 
 } // namespace tarn

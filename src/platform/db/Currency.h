@@ -8,7 +8,10 @@
 
 namespace tarn {
 
-// What does not fit in four decimals is rounded, halves to even. What does not fit at all throws.
+// Money to the cent (ToCents, CentsOf) is rounded halves away from zero: the one rule for every amount that
+// is worked out, shown or printed. What only has to fit in four decimals (a product, a longer decimal read
+// from text) and a whole number (DivideHalfEven) take halves to even: that is the Currency arithmetic and the
+// CInt of the statements and stored queries, of this version and of others. What does not fit at all throws.
 class Currency {
 public:
     static constexpr qint64 kScale = 10000;
@@ -26,10 +29,8 @@ public:
     // The form that FromText reads, without trailing zeros.
     QString ToText() const;
 
-    // To whole cents, halves away from zero: the one rule for every amount that is shown or printed.
+    // To whole cents, halves away from zero.
     Currency ToCents() const;
-    // This amount times percent / 100, rounded once.
-    Currency Percent(Currency percent) const;
     // factor x factor / divisor (positive), to whole cents, halves away from zero: the exact quotient is
     // rounded once.
     static Currency CentsOf(Currency factor, Currency otherFactor, qint64 divisor = 1);
@@ -48,7 +49,9 @@ private:
     qint64 mUnits = 0;
 };
 
-// The nearest whole quotient, halves to even. The divisor is positive.
+// The nearest whole quotient, halves to even, as the dialect's CInt rounds. The stored time-report query
+// rounds hours with CInt, and the hours that the pages and invoicing count must be the ones it prints. The
+// divisor is positive.
 qint64 DivideHalfEven(qint64 dividend, qint64 divisor);
 
 } // namespace tarn

@@ -45,14 +45,15 @@ Value Pick(const Arguments& x)
     return x[choice + 1];
 }
 
+// Money to the cent, by the rule that works out an invoice's lines and VAT: the exact value, rounded once.
 Value Product(const Arguments& x)
 {
-    return x[0].IsNull() || x[1].IsNull() ? Value() : x[0].ToCurrency() * x[1].ToCurrency();
+    return x[0].IsNull() || x[1].IsNull() ? Value() : Currency::CentsOf(x[0].ToCurrency(), x[1].ToCurrency());
 }
 
 Value Share(const Arguments& x)
 {
-    return x[0].ToCurrency().Percent(ToPercent(x[1]));
+    return Currency::CentsOf(x[0].ToCurrency(), ToPercent(x[1]), 100);
 }
 
 Value Difference(const Arguments& x)

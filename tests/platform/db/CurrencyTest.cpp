@@ -11,15 +11,36 @@ TEST(Currency, ArithmeticIsExactAndTakesHalvesToEven)
     EXPECT_EQ(Amount("1234567.89") - Amount("1234567.88"), Amount("0.01"));
     EXPECT_EQ(Amount("0.0005") * Amount("0.5"), Amount("0.0002"));
     EXPECT_EQ(Amount("-0.0003") * Amount("0.5"), Amount("-0.0002"));
-    EXPECT_EQ(Amount("1000").Percent(Amount("8.875")), Amount("88.75"));
+    EXPECT_EQ(Amount("0.0007") * Amount("0.5"), Amount("0.0004"));
     EXPECT_THROW(Amount("900000000000000") * Amount("2"), Error);
 }
 
-TEST(Currency, CentsTakeHalvesAwayFromZero)
+// Cents take halves away from zero, whether an amount is shown or a product is worked out; what only has to
+// fit in four decimals or in a whole number takes them to even.
+TEST(Currency, EachRoundingTakesItsHalvesOneWay)
 {
-    EXPECT_EQ(Amount("2.345").ToCents().ToText(), "2.35");
-    EXPECT_EQ(Amount("-0.005").ToCents().ToText(), "-0.01");
-    EXPECT_EQ(Amount("99.9951").ToCents().ToText(), "100");
+    const struct {
+        const char* number;
+        const char* cents;
+        const char* halved; // to four decimals
+        qint64 hundredfold; // to a whole number
+    } cases[] = {
+        {"2.345", "2.35", "1.1725", 234},     {"2.355", "2.36", "1.1775", 236},
+        {"-0.005", "-0.01", "-0.0025", 0},    {"-0.015", "-0.02", "-0.0075", -2},
+        {"99.9951", "100", "49.9976", 10000}, {"0.0049", "0", "0.0024", 0},
+        {"-0.0049", "0", "-0.0024", 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.number);
+        const Currency number = Amount(row.number);
+        EXPECT_EQ(number.ToCents().ToText(), row.cents);
+        EXPECT_EQ(Currency::CentsOf(number, Amount("1")).ToText(), row.cents);
+        EXPECT_EQ(number * Amount("0.5"), Amount(row.halved));
+        EXPECT_EQ(DivideHalfEven(number.Units(), 100), row.hundredfold);
+    }
+    EXPECT_EQ(Currency::FromText(u"0.00005"), Amount("0"));
+    EXPECT_EQ(Currency::FromText(u"0.00015"), Amount("0.0002"));
+    EXPECT_EQ(Currency::FromText(u"-0.00025"), Amount("-0.0002"));
 }
 
 // Rounded to four decimals first, 0.5 x 2.0099 = 1.00495 would become 1.0050 and then 1.01.

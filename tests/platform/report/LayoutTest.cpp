@@ -47,6 +47,41 @@ TEST_F(Layout, LongTextsWrapAndLoseNothing)
     EXPECT_THAT(page, AllOf(Shows("sweet $1.25\nsweet"), Shows("\nripe\n")));
 }
 
+// A layout that works out money gets the amounts of the invoice: the exact value, rounded once to the cent.
+TEST_F(Layout, ProductAndShareAreMoneyToTheCent)
+{
+    const struct {
+        const char* amount;
+        const char* factor;
+        double rate;
+        const char* product;
+        const char* share;
+    } cases[] = {
+        {"0.83", "75.5", 0.175, "62.67", "0.15"},                    // 62.665; 0.14525
+        {"10.03", "1", 0.165, "10.03", "1.65"},                      // 1.65495, 1.655 at four decimals
+        {"-0.5", "0.01", 0.075, "-0.01", "-0.04"},                   // -0.005; -0.0375
+        {"12345785.98", "0.0001", 0.08875, "1234.58", "1095688.51"}, // 1234.578598; 1095688.505725
+        {"1.5", "33.3333", 0.123456, "50", "0.19"},                  // 49.99995; 0.185184
+    };
+    {
+        QFile::remove("orchard.db");
+        Database database = Database::Create("orchard.db");
+        database.ExecuteStrict("SELECT 'Figs' AS Fruit, ? AS Amount, ? AS Factor, 0.5 AS Rate INTO Crates",
+                               {Amount("1"), Amount("1")});
+        database.ExecuteStrict("DELETE FROM Crates");
+        for (const auto& row : cases)
+            database.ExecuteStrict("INSERT INTO Crates VALUES ('Figs', ?, ?, ?)",
+                                   {Amount(row.amount), Amount(row.factor), row.rate});
+    }
+    WriteFile("Harvest.rpt", R"({"table": "Crates",
+        "formulas": {"Charge": ["product", "Amount", "Factor"], "Tax": ["share", "Amount", "Rate"]},
+        "columns": [{"heading": "Charge", "text": "{Charge:number}"}, {"heading": "Tax", "text": "{Tax:number}"}]})");
+
+    const QString page = Print().value(0);
+    for (const auto& row : cases)
+        EXPECT_THAT(page, Shows(QString("\n%1 %2\n").arg(row.product, row.share)));
+}
+
 TEST_F(Layout, AFaultNamesTheFileAndWhatIsWrong)
 {
     Harvest(1, {"Figs"});
