@@ -110,7 +110,7 @@ protected:
         for (const Case& invoice : kCases) {
             ++id;
             SCOPED_TRACE(QString("invoice %1 in %2").arg(id).arg(QLocale().name()).toStdString());
-            gVATPercent = Exact(invoice.vatPercent);
+            ChargeVat(invoice.vatPercent);
             const QString total = Money(invoice.total);
 
             if (id == 1) {

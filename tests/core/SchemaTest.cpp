@@ -91,7 +91,7 @@ TEST_F(Schema, TheBillingQueriesOnASmallFirm)
     EXPECT_EQ(database.OpenRecordset("qselInvoice").Columns().size(), 33u);
 
     // 17.5 % of 162.25 is 28.39375, of 1234567.89 it is 216049.38075 and of the 1.00 on invoice 4, 0.175.
-    gVATPercent = Amount("17.5");
+    ChargeVat("17.5");
     Add("tblInvoiceItems", {"4, 1, 1, 'Late', 1"});
     const std::pair<const char*, const char*> taxed[] = {
         {"SELECT InvoiceID, InvoiceAmt, InvoiceVAT FROM qaggInvoiceTotal WHERE InvoiceID In (1, 4)",

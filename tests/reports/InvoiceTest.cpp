@@ -30,7 +30,7 @@ TEST_F(Invoice, TheVatLineFollowsTheItemsAndRaisesTheBalance)
                 ElementsAre(AllOf(Shows("Travel 0.50 $40.00 $20.00\nTotal $150.00\n"), Not(Shows("Tax")))));
 
     UseRegion("de_DE");
-    gVATPercent = Amount("17.5");
+    ChargeVat("17.5");
     EXPECT_EQ(MakeInvoiceTable(12), 4);
     EXPECT_EQ(
         WorkRows("SELECT ClientName, ItemDesc, ItemQty, ItemRate, ItemAmt, MaskOption, VAT FROM ztblInvoice")
@@ -48,7 +48,7 @@ TEST_F(Invoice, TheVatLineFollowsTheItemsAndRaisesTheBalance)
 
 TEST_F(Invoice, TheTotalIsExactForAFineRateAndALargeSubtotal)
 {
-    gVATPercent = Amount("8.875");
+    ChargeVat("8.875");
     AddInvoice(13, "Acme",
                {{"Plant", 3, "4115226.33"}, {"Advice", 1.17, "99.99"}, {"Value Added Tax", 1, "-10"}});
 
@@ -60,7 +60,7 @@ TEST_F(Invoice, TheTotalIsExactForAFineRateAndALargeSubtotal)
 
 TEST_F(Invoice, WithoutLinesItsSubtotalIsZeroAndWithoutRowsNothingIsAdded)
 {
-    gVATPercent = Amount("20");
+    ChargeVat("20");
     AddInvoice(13, "O'Neil Mills", {});
     EXPECT_THAT(PrintInvoice(13), ElementsAre(Shows("Amount\nSubtotal $0.00\nValue Added Tax (20%) $0.00\n"
                                                     "Total $0.00\nAccount Balance $180.00")));
@@ -78,13 +78,13 @@ TEST_F(Invoice, OfAClientWhoOwesNothingItShowsABalanceOfZero)
     Run("UPDATE tblInvoice SET Terms = 'Prepaid' WHERE ClientName = 'Acme'");
     EXPECT_THAT(PrintInvoice(21), ElementsAre(Shows("Total $800.00\nAccount Balance $0.00")));
 
-    gVATPercent = Amount("10");
+    ChargeVat("10");
     EXPECT_THAT(PrintInvoice(21), ElementsAre(Shows("Total $880.00\nAccount Balance $0.00")));
 }
 
 TEST_F(Invoice, EachOfARunHasItsOwnPagesAndVat)
 {
-    gVATPercent = Amount("10");
+    ChargeVat("10");
     AddInvoice(40, "Acme", std::vector<Item>(40, {"Support", 1.5, "10"}));
     AddInvoice(41, "O'Neil Mills", {{"Audit", 1, "30"}});
     AddInvoice(42, "Acme", {{"Other period", 1, "5"}});
