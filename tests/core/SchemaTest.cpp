@@ -118,6 +118,25 @@ TEST_F(Schema, ASecondClientOfTheSameNameDoublesNothing)
               "Big|122.26");
 }
 
+// The first client of a name gives its invoices their address, and without one they keep their name.
+TEST_F(Schema, AnInvoiceTakesItsAddressFromTheFirstClientOfItsName)
+{
+    AddBilling();
+    Add("tblClient (ClientName, Street)", {"'acme', '2 Side St'", "'ACME', '3 Back St'"});
+    const QString header = "SELECT InvoiceID, ClientName, Street, ClientBalance FROM qselInvoicePrep WHERE "
+                           "InvoiceID In (1, 2)";
+    for (const auto& [deleted, rows] : {std::pair{"", "1|Acme|Null|122.26; 2|ACME|Null|122.26"},
+                                        {"2", "1|Acme|2 Side St|122.26; 2|ACME|2 Side St|122.26"},
+                                        {"5", "1|Acme|3 Back St|122.26; 2|ACME|3 Back St|122.26"},
+                                        {"6", "1|Acme|Null|122.26; 2|ACME|Null|122.26"}}) {
+        if (*deleted)
+            database.ExecuteStrict(QString("DELETE FROM tblClient WHERE ClientID = ") + deleted);
+        EXPECT_EQ(Rows(database, header), rows) << deleted;
+    }
+    EXPECT_EQ(Rows(database, "SELECT InvoiceID, ItemDesc FROM qselInvoice WHERE InvoiceID = 1"),
+              "1|Work; 1|Parts");
+}
+
 TEST_F(Schema, TheTimeQueries)
 {
     AddTimes();

@@ -82,6 +82,23 @@ TEST_F(Invoice, OfAClientWhoOwesNothingItShowsABalanceOfZero)
     EXPECT_THAT(PrintInvoice(21), ElementsAre(Shows("Total $880.00\nAccount Balance $0.00")));
 }
 
+// Its balance is what the invoices of its name owe, as the receivables count them: 176.25 + 35.25 - 10.01.
+TEST_F(Invoice, OfADeletedClientItStillPrintsWithTheNameItCarries)
+{
+    ChargeVat("17.5");
+    Run("UPDATE tblClient SET Street = '1 Mill Lane' WHERE ClientID = 1");
+    AddInvoice(13, "O'Neil Mills", {{"Audit", 1, "30"}});
+    AddPayment(13, "2026-12-15", "10.005");
+    const QString printed = "BILL TO Invoice Number 12\nO'Neil Mills Invoice Date 12/14/2026\n";
+    const QString lines = "Survey 2.00 $50.00 $100.00\nAudit 1.00 $30.00 $30.00\nTravel 0.50 $40.00 $20.00\n"
+                          "Subtotal $150.00\nValue Added Tax (17.5%) $26.25\nTotal $176.25\n"
+                          "Account Balance $201.49";
+    EXPECT_THAT(PrintInvoice(12), ElementsAre(AllOf(Shows(printed), Shows("1 Mill Lane"), Shows(lines))));
+
+    Run("DELETE FROM tblClient WHERE ClientID = 1");
+    EXPECT_THAT(PrintInvoice(12), ElementsAre(AllOf(Shows(printed), Not(Shows("Mill Lane")), Shows(lines))));
+}
+
 TEST_F(Invoice, EachOfARunHasItsOwnPagesAndVat)
 {
     ChargeVat("10");

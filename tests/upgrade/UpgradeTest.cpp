@@ -151,16 +151,21 @@ TEST_F(Upgrading, EveryLaterVersionRunsOnlyWhatItLacks)
     }
 }
 
-// The texts of an earlier build, which summed exact products and left VAT out.
+// The texts of an earlier build, which summed exact products, left VAT out and took payments as stored.
 TEST_F(Upgrading, AFileOfTheCurrentVersionGetsTheQueriesThatSumMoneyAndKeepsItsVersion)
 {
     {
         Database database = OpenDatabase();
         for (int start = 0; start < 4 && !Upgrade(database); ++start) {
         }
-        Structure(database).SetQueryText(
-            "qaggInvoiceTotal", "SELECT tblInvoiceItems.InvoiceID, Sum([ItemQty]*[ItemRate]) AS InvoiceAmt "
-                                "From tblInvoiceItems GROUP BY tblInvoiceItems.InvoiceID;");
+        Structure structure(database);
+        structure.SetQueryText("qaggInvoiceTotal",
+                               "SELECT tblInvoiceItems.InvoiceID, Sum([ItemQty]*[ItemRate]) AS InvoiceAmt "
+                               "From tblInvoiceItems GROUP BY tblInvoiceItems.InvoiceID;");
+        structure.SetQueryText(
+            "qselClientPaymentHistory",
+            "SELECT tblInvoice.ClientName, tblPayment.PaymentAmt FROM tblInvoice INNER JOIN "
+            "tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID");
     }
     ASSERT_EQ(Version(), kSchemaVersion);
     EXPECT_EQ(Control(), "");
