@@ -4,6 +4,8 @@
 #include "admin/BillingOptions.h"
 #include "admin/DataLocation.h"
 #include "admin/GeneralOptions.h"
+#include "core/Globals.h"
+#include "core/Money.h"
 #include "core/Settings.h"
 #include "platform/controls/Focus.h"
 #include "ui/shared/Widgets.h"
@@ -50,6 +52,7 @@ bool frmOptions::ApplyOptions()
     if (!mGeneral->Check())
         return false;
     mGeneral->TakeSettings();
+    UseVat(gVATPercent);
     SaveSettings();
     mBiller->ShowOptionsMasks();
     emit Applied();

@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "core/DatabaseLocation.h"
 #include "core/Globals.h"
+#include "core/Money.h"
 #include "core/Protection.h"
 #include "core/Settings.h"
 #include "core/libVersion.h"
@@ -78,6 +79,7 @@ bool frmMain::Form_Load(frmAbout* splash)
         return false;
 
     Trap(FormName(), LoadSettings);
+    UseVat(gVATPercent);
     if (opened) {
         Trap(FormName(), [this] {
             for (Page* page : mPages->InLoadingOrder())

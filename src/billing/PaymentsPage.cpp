@@ -34,6 +34,7 @@ void PaymentsPage::AddFirstRow(FieldGrid& grid)
     QLineEdit* txtPayment = MakeDisplayBox("txtPayment", Qt::AlignRight);
     SetBold(txtPayment);
     auto* mskPaymentAmount = Make<MoneyBox>("mskPaymentAmount");
+    mskPaymentAmount->HoldCents();
 
     grid.Add("Payment ID", txtPayment, 3)->setObjectName("lblPayments(0)");
     grid.Add("Invoice ID", ssdcboPaymentInvoices, 3)->setObjectName("lblPayments(2)");

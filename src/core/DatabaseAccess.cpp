@@ -1,6 +1,5 @@
 // The shared procedures that work on the firm's database.
 #include "core/Globals.h"
-#include "core/Money.h"
 #include "core/libTarnwick.h"
 #include "platform/db/Roster.h"
 #include "platform/db/Structure.h"
@@ -9,7 +8,6 @@ namespace tarn {
 
 Database OpenDatabase()
 {
-    UseCurrentVat();
     return Database::Open(gDatabasePath);
 }
 

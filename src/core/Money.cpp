@@ -1,6 +1,5 @@
 #include "core/Money.h"
 
-#include "core/Globals.h"
 #include "platform/db/Definitions.h"
 #include "platform/db/Environment.h"
 
@@ -21,15 +20,13 @@ InvoiceSums SumInvoice(const std::vector<Currency>& lineAmounts, Currency vatPer
     return sums;
 }
 
-void UseCurrentVat()
+void UseVat(Currency percent)
 {
-    if (!gSqlEnvironment.namedValue) {
-        gSqlEnvironment.namedValue = [](const QString& name) -> std::optional<Value> {
-            if (SameName(name, kVatPercentName))
-                return gVATPercent;
-            return std::nullopt;
-        };
-    }
+    gSqlEnvironment.namedValue = [percent](const QString& name) -> std::optional<Value> {
+        if (SameName(name, kVatPercentName))
+            return percent;
+        return std::nullopt;
+    };
 }
 
 // A quantity is stored as a Single; as a Currency it is the decimal that was typed.

@@ -18,10 +18,11 @@ struct InvoiceSums {
 
 InvoiceSums SumInvoice(const std::vector<Currency>& lineAmounts, Currency vatPercent);
 
-// The name under which the stored queries read the VAT percent of the current option.
+// The name under which the stored queries read the VAT percent.
 inline const QString kVatPercentName = "VATPercent";
-// Lets every statement from now on read it, the firm's data controls included.
-void UseCurrentVat();
+// The VAT percent that every statement from now on reads, the firm's data controls included. The start calls
+// it once the options are read, and the Options dialog whenever it has changed them.
+void UseVat(Currency percent);
 
 // The same rule in the dialect, over tblInvoiceItems' fields and the value named kVatPercentName.
 QString LineAmountSql();

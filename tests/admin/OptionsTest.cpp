@@ -1,3 +1,4 @@
+#include "core/Money.h"
 #include "core/Settings.h"
 #include "core/libRegistry.h"
 #include "platform/desktop/SingleInstance.h"
@@ -67,11 +68,16 @@ TEST_F(Options, EverySettingSurvivesARestartUnderADecimalComma)
     EXPECT_EQ(Setting("ManHoursStartTime"), "1:30");
     GoTo(Tab::Invoices);
     EXPECT_TRUE(IsShown("mskInvoiceVAT"));
+    // The stored queries work out VAT at the new percent, and after the next start too.
+    const QString vatOf100 = "SELECT Cents(100 * [VATPercent] / 100) FROM tblVersion";
+    EXPECT_EQ(Rows(vatOf100), QStringList{"7.13"});
 
     gVATPercent = {};
     gRounding = {};
+    UseVat({});
     Start();
     EXPECT_EQ(gVATPercent, Currency::FromText(u"7.125"));
+    EXPECT_EQ(Rows(vatOf100), QStringList{"7.13"});
     EXPECT_EQ(gRounding, Rounding::HalfHour);
     InOptions([&] {
         for (const QString& control : ticked)

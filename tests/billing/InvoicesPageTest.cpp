@@ -51,7 +51,7 @@ TEST_F(Invoices, TotalAndVatAreThoseOfTheInvoiceShownInTheRegionsCurrency)
     EXPECT_FALSE(IsShown("mskInvoiceVAT") || IsShown("lblInvoiceVAT"));
     EXPECT_EQ(Text("mskInvoiceTotal"), "100,00 €");
 
-    gVATPercent = Amount("17.5");
+    ChargeVat("17.5");
     Window().ApplySettings();
     EXPECT_TRUE(IsShown("mskInvoiceVAT") && IsShown("lblInvoiceVAT"));
     EXPECT_EQ(Text("mskInvoiceVAT") + " " + Text("mskInvoiceTotal"), "17,50 € 117,50 €");

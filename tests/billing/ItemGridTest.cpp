@@ -58,12 +58,15 @@ TEST_F(ItemLines, TheListOffersTheClientsProjects)
 
 TEST_F(ItemLines, WhatIsRefusedOrEscapedChangesNothing)
 {
+    const QString kTooLarge = "The item could not be saved.\rThe amount is too large.";
     Open();
     const QStringList before = Lines();
     const std::tuple<int, QString, QString> refusals[] = {{0, " ", "Quantity cannot be blank"},
                                                           {2, " ", "Rate cannot be blank"},
                                                           {0, "two", "Quantity must be a number."},
-                                                          {2, "1,5", "Rate must be a number."}};
+                                                          {2, "1,5", "Rate must be a number."},
+                                                          {0, "1e20", kTooLarge},
+                                                          {2, "99999999999999999", kTooLarge}};
     for (const auto& [column, keys, message] : refusals) {
         ClickCell(kGrid, 0, column);
         user.Reads(message);

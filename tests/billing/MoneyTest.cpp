@@ -112,7 +112,7 @@ protected:
         for (const Case& invoice : kCases) {
             ++id;
             SCOPED_TRACE(QString("invoice %1 in %2").arg(id).arg(QLocale().name()).toStdString());
-            gVATPercent = Exact(invoice.vatPercent);
+            ChargeVat(invoice.vatPercent);
             const QString total = Money(invoice.total);
 
             if (id == 1) {
@@ -160,8 +160,65 @@ protected:
         }
     }
 
+    // At 12.3456 % VAT, invoice 1 of "Client 1" owes the total that is typed as paid with half a cent more.
+    // Invoice 2 owes 200.00 + 24.69 and has two payments of 50.005 stored by another program: they are
+    // 100.02 paid, where the cents of their exact sum would be 100.01, and leave 124.67 owed.
+    void PayToTheCent(const char* rate, const QString& keys, const char* paid)
+    {
+        Sql("INSERT INTO tblClient (ClientName, TermsID) VALUES ('Client 1', 1)");
+        for (const int id : {1, 2})
+            Sql("INSERT INTO tblInvoice (InvoiceID, ClientName, Terms, InvoiceDate) VALUES (?, 'Client 1', "
+                "'Net 30', #12/14/26#)",
+                {id});
+        Sql("INSERT INTO tblInvoiceItems VALUES (1, 1, 1, 'Work', ?)", {Exact(rate)});
+        Sql("INSERT INTO tblInvoiceItems VALUES (2, 1, 1, 'Work', 200)");
+        for (int payment = 0; payment < 2; ++payment)
+            Sql("INSERT INTO tblPayment (InvoiceID, PaymentDate, PaymentAmt) VALUES (2, #12/14/26#, 50.005)");
+        Open(Tab::Payments);
+        ChargeVat("12.3456");
+
+        Click("New");
+        Focus("ssdcboPaymentInvoices");
+        Type(keys);
+        EXPECT_EQ(Text("mskPaymentAmount"), Money(paid));
+        Menu("mnuRecordUpdate(2)");
+        EXPECT_EQ(Rows("SELECT PaymentAmt FROM tblPayment WHERE InvoiceID = 1"),
+                  QStringList{Exact(paid).ToText()});
+        EXPECT_EQ(Text("mskPaymentAmount"), Money(paid));
+        EXPECT_EQ(Rows("SELECT InvoiceID, SumOfPaymentAmt, Balance FROM qselOpenInvoices"),
+                  QStringList{"2|100.02|124.67"});
+
+        MakeInvoiceTable(1);
+        EXPECT_THAT(Print(kInvoiceReportFile),
+                    Shows("Total " + Money(paid) + "\nAccount Balance " + Money("124.67")));
+        MakeBillingReportTable(5, "");
+        const QString receivables = Print("Receivables.rpt");
+        EXPECT_THAT(receivables, Shows("Grand Total " + Money("224.69") + u' ' + Money("124.67")));
+        EXPECT_EQ(LineOf(receivables, "Client 1 1 "), "");
+        MakeBillingReportTable(6, "");
+        EXPECT_THAT(Print("PaymentHistory.rpt"),
+                    Shows("Total for Client 1 " + FormatMoney(Exact(paid) + Exact("100.02"))));
+        MakeBillingReportTable(7, "");
+        const QString billing = Print("Billing.rpt");
+        EXPECT_THAT(billing, Shows(" " + Money("50.01") + "\nTotal for Invoice 2 " + Money("224.69") + u' ' +
+                                   Money("100.02") + u' ' + Money("124.67")));
+        EXPECT_THAT(billing,
+                    Shows("Total for Invoice 1 " + Money(paid) + u' ' + Money(paid) + u' ' + Money("0.00")));
+    }
+
     ScriptedPrinters printers;
 };
+
+TEST_F(MoneyEverywhere, APaymentIsItsCentsUnderADecimalPoint)
+{
+    PayToTheCent("313.73", "1\t1215\t352.455\t", "352.46");
+}
+
+TEST_F(MoneyEverywhere, APaymentIsItsCentsUnderADecimalComma)
+{
+    UseRegion("de_DE");
+    PayToTheCent("36.15", "1\t1512\t40,605\t", "40.61");
+}
 
 TEST_F(MoneyEverywhere, UnderADecimalPoint)
 {

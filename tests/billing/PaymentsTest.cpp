@@ -179,15 +179,23 @@ TEST_F(Payments, FindSearchesTheFieldBehindTheActiveControl)
 TEST_F(Payments, WhatCannotBeStoredChangesNothingAndStaysInItsBox)
 {
     Open();
-    const QString refusal = "The record could not be saved.\rPayment Amt must be a number.";
-    Fill("mskPaymentAmount", "lots");
-    user.Reads(refusal);
-    Click("Save");
-    user.Reads(refusal);
-    GoTo(Tab::Reports);
-    GoTo(Tab::Payments);
-    EXPECT_EQ(Text("mskPaymentAmount"), "lots");
-    EXPECT_EQ(Rows("SELECT PaymentAmt FROM tblPayment WHERE PaymentID = 1"), QStringList{"100"});
+    // What was typed stays, as the box shows it.
+    const std::tuple<const char*, const char*, const char*> refusals[] = {
+        {"lots", "Payment Amt must be a number.", "lots"},
+        {"99999999999999999", "The amount is too large.", "99999999999999999"},
+        {"922337203685477.58", "The amount is too large.", "$922,337,203,685,477.58"},
+        {"1e20", "The amount is too large.", "1e20"}};
+    for (const auto& [typed, reason, shown] : refusals) {
+        const QString refusal = "The record could not be saved.\r" + QString(reason);
+        Fill("mskPaymentAmount", typed);
+        user.Reads(refusal);
+        Click("Save");
+        user.Reads(refusal);
+        GoTo(Tab::Reports);
+        GoTo(Tab::Payments);
+        EXPECT_EQ(Text("mskPaymentAmount"), shown);
+        EXPECT_EQ(Rows("SELECT PaymentAmt FROM tblPayment WHERE PaymentID = 1"), QStringList{"100"});
+    }
 }
 
 TEST_F(Payments, TheyLeaveThePageWithTheirInvoiceAndTheLastOneEmptiesIt)

@@ -90,7 +90,7 @@ TEST_F(Schema, TheBillingQueriesOnASmallFirm)
         EXPECT_EQ(Rows(database, source), rows) << source;
 
     // 17.5 % of 162.25 is 28.39375, of 1234567.89 it is 216049.38075 and of the 1.00 on invoice 4, 0.175.
-    gVATPercent = Amount("17.5");
+    ChargeVat("17.5");
     Add("tblInvoiceItems", {"4, 1, 1, 'Late', 1"});
     const std::pair<const char*, const char*> taxed[] = {
         {"SELECT InvoiceID, InvoiceAmt, InvoiceVAT FROM qaggInvoiceTotal WHERE InvoiceID In (1, 4)",
@@ -109,7 +109,7 @@ TEST_F(Schema, TheBillingQueriesOnASmallFirm)
               "Small|0.1; Value Added Tax|0.175; Payment - 2.11.2026|0.11");
 
     // A rate of more than four decimals is not cut short.
-    gVATPercent = Amount("8.875");
+    ChargeVat("8.875");
     EXPECT_EQ(Rows(database, "SELECT ItemRate, ItemAmt FROM qselBilling WHERE ItemDesc = 'Value Added Tax' "
                              "AND InvoiceID = 1"),
               "0.08875|14.4");
@@ -142,6 +142,25 @@ TEST_F(Schema, ASecondClientOfTheSameNameDoublesNothing)
     Add("tblClient (ClientName)", {"'acme'"});
     EXPECT_EQ(Rows(database, "SELECT ItemDesc, ClientBalance FROM qselInvoice WHERE InvoiceID = 2"),
               "Big|122.26");
+}
+
+// The first client of a name gives its invoices their address, and without one they keep their name.
+TEST_F(Schema, AnInvoiceTakesItsAddressFromTheFirstClientOfItsName)
+{
+    AddBilling();
+    Add("tblClient (ClientName, Street)", {"'acme', '2 Side St'", "'ACME', '3 Back St'"});
+    const QString header = "SELECT InvoiceID, ClientName, Street, ClientBalance FROM qselInvoicePrep WHERE "
+                           "InvoiceID In (1, 2)";
+    for (const auto& [deleted, rows] : {std::pair{"", "1|Acme|Null|122.26; 2|ACME|Null|122.26"},
+                                        {"2", "1|Acme|2 Side St|122.26; 2|ACME|2 Side St|122.26"},
+                                        {"5", "1|Acme|3 Back St|122.26; 2|ACME|3 Back St|122.26"},
+                                        {"6", "1|Acme|Null|122.26; 2|ACME|Null|122.26"}}) {
+        if (*deleted)
+            database.ExecuteStrict(QString("DELETE FROM tblClient WHERE ClientID = ") + deleted);
+        EXPECT_EQ(Rows(database, header), rows) << deleted;
+    }
+    EXPECT_EQ(Rows(database, "SELECT InvoiceID, ItemDesc FROM qselInvoice WHERE InvoiceID = 1"),
+              "1|Work; 1|Parts");
 }
 
 TEST_F(Schema, TheTimeQueries)

@@ -92,7 +92,7 @@ TEST_F(BillingReport, PaymentsCountAgainstChargesAndPrepaidInvoicesInNoBalance)
 // amount.
 TEST_F(BillingReport, TheVatLineIsALineOfTheInvoiceThatShowsOnlyItsAmount)
 {
-    gVATPercent = Amount("17.5");
+    ChargeVat("17.5");
     AddInvoice(3, "Acme", {{"Value Added Tax", 2, "5"}, {"Survey", 1, "10"}});
     MakeBillingReportTable(7, "");
     EXPECT_EQ(WorkColumns("ztblBillingDetail"),

@@ -36,7 +36,7 @@ TEST_F(Invoice, TheVatLineFollowsTheItemsAndRaisesTheBalance)
                 ElementsAre(AllOf(Shows("Travel 0.50 $40.00 $20.00\nTotal $150.00\n"), Not(Shows("Tax")))));
 
     UseRegion("de_DE");
-    gVATPercent = Amount("17.5");
+    ChargeVat("17.5");
     EXPECT_EQ(MakeInvoiceTable(12), 4);
     EXPECT_EQ(
         WorkRows("SELECT ClientName, ItemDesc, ItemQty, ItemRate, ItemAmt, MaskOption, VAT FROM ztblInvoice")
@@ -54,7 +54,7 @@ TEST_F(Invoice, TheVatLineFollowsTheItemsAndRaisesTheBalance)
 
 TEST_F(Invoice, TheTotalIsExactForAFineRateAndALargeSubtotal)
 {
-    gVATPercent = Amount("8.875");
+    ChargeVat("8.875");
     AddInvoice(13, "Acme",
                {{"Plant", 3, "4115226.33"}, {"Advice", 1.17, "99.99"}, {"Value Added Tax", 1, "-10"}});
 
@@ -69,7 +69,7 @@ TEST_F(Invoice, TheTotalIsExactForAFineRateAndALargeSubtotal)
 
 TEST_F(Invoice, WithoutLinesItsSubtotalIsZeroAndWithoutRowsNothingIsAdded)
 {
-    gVATPercent = Amount("20");
+    ChargeVat("20");
     AddInvoice(13, "O'Neil Mills", {});
     EXPECT_THAT(PrintInvoice(13), ElementsAre(Shows("Amount\nSubtotal $0.00\nValue Added Tax (20%) $0.00\n"
                                                     "Total $0.00\nAccount Balance $180.00")));
@@ -87,13 +87,30 @@ TEST_F(Invoice, OfAClientWhoOwesNothingItShowsABalanceOfZero)
     Run("UPDATE tblInvoice SET Terms = 'Prepaid' WHERE ClientName = 'Acme'");
     EXPECT_THAT(PrintInvoice(21), ElementsAre(Shows("Total $800.00\nAccount Balance $0.00")));
 
-    gVATPercent = Amount("10");
+    ChargeVat("10");
     EXPECT_THAT(PrintInvoice(21), ElementsAre(Shows("Total $880.00\nAccount Balance $0.00")));
+}
+
+// Its balance is what the invoices of its name owe, as the receivables count them: 176.25 + 35.25 - 10.01.
+TEST_F(Invoice, OfADeletedClientItStillPrintsWithTheNameItCarries)
+{
+    ChargeVat("17.5");
+    Run("UPDATE tblClient SET Street = '1 Mill Lane' WHERE ClientID = 1");
+    AddInvoice(13, "O'Neil Mills", {{"Audit", 1, "30"}});
+    AddPayment(13, "2026-12-15", "10.005");
+    const QString printed = "BILL TO Invoice Number 12\nO'Neil Mills Invoice Date 12/14/2026\n";
+    const QString lines = "Survey 2.00 $50.00 $100.00\nAudit 1.00 $30.00 $30.00\nTravel 0.50 $40.00 $20.00\n"
+                          "Subtotal $150.00\nValue Added Tax (17.5%) $26.25\nTotal $176.25\n"
+                          "Account Balance $201.49";
+    EXPECT_THAT(PrintInvoice(12), ElementsAre(AllOf(Shows(printed), Shows("1 Mill Lane"), Shows(lines))));
+
+    Run("DELETE FROM tblClient WHERE ClientID = 1");
+    EXPECT_THAT(PrintInvoice(12), ElementsAre(AllOf(Shows(printed), Not(Shows("Mill Lane")), Shows(lines))));
 }
 
 TEST_F(Invoice, EachOfARunHasItsOwnPagesAndVat)
 {
-    gVATPercent = Amount("10");
+    ChargeVat("10");
     AddInvoice(40, "Acme", std::vector<Item>(40, {"Support", 1.5, "10"}));
     AddInvoice(41, "O'Neil Mills", {{"Audit", 1, "30"}});
     AddInvoice(42, "Acme", {{"Other period", 1, "5"}});

@@ -1,6 +1,7 @@
 #include "support/Sandbox.h"
 
 #include "core/ErrorLog.h"
+#include "core/Money.h"
 #include "core/Settings.h"
 #include "platform/desktop/Region.h"
 
@@ -33,6 +34,7 @@ void ResetGlobals()
 Sandbox::Sandbox() : mFormerFolder(QDir::currentPath()), mFormerSettings(qgetenv("XDG_CONFIG_HOME"))
 {
     ResetGlobals();
+    UseVat(gVATPercent);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(mSettings.path()));
     QDir::setCurrent(Folder());
     gAppPath = Folder() + u'/';
@@ -51,6 +53,12 @@ Sandbox::~Sandbox()
 QString Sandbox::Folder() const
 {
     return QDir(mFolder.path()).canonicalPath();
+}
+
+void Sandbox::ChargeVat(const char* percent)
+{
+    gVATPercent = Amount(percent);
+    UseVat(gVATPercent);
 }
 
 void Sandbox::UseRegion(const char* localeName)

@@ -19,6 +19,8 @@ public:
     QString Folder() const;
     // Such as "de_DE".
     void UseRegion(const char* localeName);
+    // The VAT option as Options leaves it, for the C++ rule and the stored queries alike.
+    static void ChargeVat(const char* percent);
 
     QString LogText() const;
     // Returns the log's text and removes the file.

@@ -151,8 +151,8 @@ TEST_F(Upgrading, EveryLaterVersionRunsOnlyWhatItLacks)
     }
 }
 
-// The texts of earlier builds: one summed exact products and left VAT out, one put the line's amount among
-// the documented columns.
+// The texts of earlier builds: one summed exact products, left VAT out and took payments as stored, one put
+// the line's amount among the documented columns.
 TEST_F(Upgrading, AFileOfTheCurrentVersionGetsTheQueriesThatSumMoneyAndKeepsItsVersion)
 {
     {
@@ -167,6 +167,10 @@ TEST_F(Upgrading, AFileOfTheCurrentVersionGetsTheQueriesThatSumMoneyAndKeepsItsV
             structure.SetQueryText(name,
                                    "SELECT InvoiceID, ItemDesc, ItemQty, ItemRate, Cents(CCur(ItemQty) * "
                                    "ItemRate) AS ItemAmt, 0 AS ItemType FROM tblInvoiceItems;");
+        structure.SetQueryText(
+            "qselClientPaymentHistory",
+            "SELECT tblInvoice.ClientName, tblPayment.PaymentAmt FROM tblInvoice INNER JOIN "
+            "tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID");
     }
     ASSERT_EQ(Version(), kSchemaVersion);
     EXPECT_EQ(Control(), "");

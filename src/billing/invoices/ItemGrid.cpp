@@ -21,6 +21,8 @@ std::optional<Currency> RequiredNumber(const QString& text, const QString& name)
     const auto number = ParseNumber(text);
     if (text.trimmed().isEmpty())
         Tell(Sign::Information, name + " cannot be blank");
+    else if (IsTooLargeNumber(text))
+        Tell(Sign::Warning, "The item could not be saved.\r" + kTooLargeNumber);
     else if (!number)
         Tell(Sign::Warning, name + " must be a number.");
     return number;

@@ -13,6 +13,9 @@ const QString kNotPrepaid = "tblInvoice.Terms Is Null Or tblInvoice.Terms <> 'Pr
 const QString kFirstOfItsName =
     "tblClient.ClientID In (SELECT Min(ClientID) FROM tblClient GROUP BY ClientName)";
 
+// A payment counts as the cents it shows, also one stored with a fraction of a cent by another program.
+const QString kPaymentAmt = "Cents(tblPayment.PaymentAmt)";
+
 const QString kReportTimes =
     "SELECT tblTime.EmployeeID, [LastName] & ', ' & [FirstName] AS Employee, tblTime.ClientID, "
     "tblClient.ClientName, tblTime.ProjectID, tblProject.ProjectDescription, tblTime.TaskID, "
@@ -55,23 +58,25 @@ const QString kOwedAndPaid = "(tblInvoice INNER JOIN qaggInvoicePaymentTotals ON
                              "tblInvoice.InvoiceID = qaggInvoiceTotal.InvoiceID";
 
 const QString kInvoicePaymentTotals =
-    "SELECT tblInvoice.InvoiceID, Sum(tblPayment.PaymentAmt) AS SumOfPaymentAmt "
+    "SELECT tblInvoice.InvoiceID, Sum(" + kPaymentAmt +
+    ") AS SumOfPaymentAmt "
     "FROM tblInvoice LEFT JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "GROUP BY tblInvoice.InvoiceID;";
 
-const QString kClientBilledTotal =
-    "SELECT tblClient.ClientName, Sum(" + kOwed +
-    ") As BilledAmt "
-    "FROM (tblClient INNER JOIN tblInvoice ON tblClient.ClientName = tblInvoice.ClientName) LEFT JOIN "
-    "qaggInvoiceTotal ON tblInvoice.InvoiceID = qaggInvoiceTotal.InvoiceID "
-    "Where (" +
-    kNotPrepaid + ") And " + kFirstOfItsName +
-    " "
-    "GROUP BY tblClient.ClientName;";
+// By the name that the invoices carry, so that the invoices of a deleted client are still owed.
+const QString kClientBilledTotal = "SELECT tblInvoice.ClientName, Sum(" + kOwed +
+                                   ") As BilledAmt "
+                                   "FROM tblInvoice LEFT JOIN qaggInvoiceTotal ON tblInvoice.InvoiceID = "
+                                   "qaggInvoiceTotal.InvoiceID "
+                                   "Where " +
+                                   kNotPrepaid +
+                                   " "
+                                   "GROUP BY tblInvoice.ClientName;";
 
 // A prepaid invoice counts in no balance, and so neither do the payments on it.
 const QString kClientPaymentTotal =
-    "SELECT tblInvoice.ClientName, Sum(IIf(tblInvoice.Terms = 'Prepaid',Null,tblPayment.PaymentAmt)) AS "
+    "SELECT tblInvoice.ClientName, Sum(IIf(tblInvoice.Terms = 'Prepaid',Null," + kPaymentAmt +
+    ")) AS "
     "SumOfSumOfPaymentAmt "
     "FROM tblInvoice LEFT JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "GROUP BY tblInvoice.ClientName;";
@@ -82,10 +87,12 @@ const QString kClientBalance =
     "FROM qaggClientBilledTotal INNER JOIN qaggClientPaymentTotal ON qaggClientBilledTotal.ClientName = "
     "qaggClientPaymentTotal.ClientName;";
 
-// A client with nothing billed has no balance row; its invoices show a balance of 0.
+// A client with nothing billed has no balance row; its invoices show a balance of 0. An invoice whose client
+// was deleted still prints, with the name it carries and no address; one without a name is not yet an
+// invoice.
 const QString kInvoicePrep =
     "SELECT tblInvoice.InvoiceID, tblInvoice.InvoiceDate, tblInvoice.InvoiceRange, "
-    "tblClient.ClientName, tblClient.Street, tblClient.Suite, tblClient.City, tblClient.State, "
+    "tblInvoice.ClientName, tblClient.Street, tblClient.Suite, tblClient.City, tblClient.State, "
     "tblClient.ZIP, tblClient.ZipNoMask, tblClient.ContactFirst, tblClient.ContactLast, "
     "tblInvoice.Terms, tblInvoice.PONumber, "
     "IIf(IsNull(qaggClientBalance.ClientBalance),0,qaggClientBalance.ClientBalance) AS ClientBalance, "
@@ -93,11 +100,11 @@ const QString kInvoicePrep =
     "tblBiller.BillerState, tblBiller.BillerZip, tblBiller.BillerZipNoMask, tblBiller.BillerVoice, "
     "tblBiller.BillerVoiceNoMask, tblBiller.BillerFax, tblBiller.BillerFaxNoMask, "
     "tblBiller.BillerEmail, tblBiller.BillerInternet, tblBiller.BillerMessage "
-    "FROM tblBiller, (tblClient INNER JOIN tblInvoice ON tblClient.ClientName = tblInvoice.ClientName) "
-    "LEFT JOIN qaggClientBalance ON tblClient.ClientName = qaggClientBalance.ClientName "
-    "WHERE " +
+    "FROM tblBiller, (tblInvoice LEFT JOIN tblClient ON tblClient.ClientName = tblInvoice.ClientName And " +
     kFirstOfItsName +
-    " "
+    ") "
+    "LEFT JOIN qaggClientBalance ON tblInvoice.ClientName = qaggClientBalance.ClientName "
+    "WHERE tblInvoice.ClientName Is Not Null "
     "ORDER BY tblInvoice.InvoiceID;";
 
 const QString kInvoice =
@@ -148,10 +155,9 @@ const QString kBilling =
     kInvoiceFields +
     ", tblBiller.BillerName "
     "UNION ALL SELECT " +
-    kInvoiceFields +
-    ", 0 As ItemID, 1 AS ItemQty, 'Payment - ' & [PaymentDate] AS ItemDesc, "
-    "CDbl(tblPayment.PaymentAmt) AS ItemRate, 1 As ItemType, tblBiller.BillerName, "
-    "tblPayment.PaymentAmt AS ItemAmt "
+    kInvoiceFields + ", 0 As ItemID, 1 AS ItemQty, 'Payment - ' & [PaymentDate] AS ItemDesc, CDbl(" +
+    kPaymentAmt + ") AS ItemRate, 1 As ItemType, tblBiller.BillerName, " + kPaymentAmt +
+    " AS ItemAmt "
     "FROM tblBiller, tblInvoice INNER JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "ORDER BY InvoiceID, ItemType, ItemID;";
 
@@ -182,7 +188,9 @@ const QString kAcctsReceivable =
 
 const QString kClientPaymentHistory =
     "SELECT tblInvoice.ClientName, tblInvoice.InvoiceID, tblInvoice.InvoiceDate, tblPayment.PaymentID, "
-    "tblPayment.PaymentDate, tblPayment.PaymentMethod, tblPayment.CheckNumber, tblPayment.PaymentAmt, "
+    "tblPayment.PaymentDate, tblPayment.PaymentMethod, tblPayment.CheckNumber, " +
+    kPaymentAmt +
+    " AS PaymentAmt, "
     "tblBiller.BillerName "
     "FROM tblBiller, tblInvoice INNER JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "ORDER BY tblInvoice.ClientName, tblPayment.PaymentDate, tblPayment.PaymentID;";
@@ -197,20 +205,21 @@ QString ReportTimesQueryText(const QString& datePattern, const QString& timePatt
 
 const std::vector<QueryDef>& SchemaQueries()
 {
+    constexpr bool kMoney = true;
     static const std::vector<QueryDef> kQueries = {
         {"qselReportTimes", ReportTimesQueryText("m/d/yyyy", "h:nn AM/PM")},
         {"qselTimes", kTimes},
-        {"qaggInvoiceTotal", kInvoiceTotal},
-        {"qaggInvoicePaymentTotals", kInvoicePaymentTotals},
-        {"qaggClientBilledTotal", kClientBilledTotal},
-        {"qaggClientPaymentTotal", kClientPaymentTotal},
-        {"qaggClientBalance", kClientBalance},
-        {"qselInvoicePrep", kInvoicePrep},
-        {"qselInvoice", kInvoice},
-        {"qselBilling", kBilling},
-        {"qselOpenInvoices", kOpenInvoices},
-        {"qaggAcctsReceivable", kAcctsReceivable},
-        {"qselClientPaymentHistory", kClientPaymentHistory},
+        {"qaggInvoiceTotal", kInvoiceTotal, kMoney},
+        {"qaggInvoicePaymentTotals", kInvoicePaymentTotals, kMoney},
+        {"qaggClientBilledTotal", kClientBilledTotal, kMoney},
+        {"qaggClientPaymentTotal", kClientPaymentTotal, kMoney},
+        {"qaggClientBalance", kClientBalance, kMoney},
+        {"qselInvoicePrep", kInvoicePrep, kMoney},
+        {"qselInvoice", kInvoice, kMoney},
+        {"qselBilling", kBilling, kMoney},
+        {"qselOpenInvoices", kOpenInvoices, kMoney},
+        {"qaggAcctsReceivable", kAcctsReceivable, kMoney},
+        {"qselClientPaymentHistory", kClientPaymentHistory, kMoney},
     };
     return kQueries;
 }

@@ -10,6 +10,9 @@ inline const QString kSchemaVersion = "Version 2.88";
 struct QueryDef {
     QString name;
     QString text;
+    // It works out or shows money by the rule of core/Money, so an existing file gets its text at every
+    // start.
+    bool money = false;
 };
 
 const std::vector<TableDef>& SchemaTables();

@@ -104,21 +104,17 @@ std::vector<Level> Chain()
 
 void UseCurrentMoneyQueries(Database& database)
 {
-    static const QStringList kMoneyQueries = {
-        "qaggInvoiceTotal",  "qaggInvoicePaymentTotals", "qaggClientBilledTotal", "qaggClientPaymentTotal",
-        "qaggClientBalance", "qselInvoicePrep",          "qselInvoice",           "qselBilling",
-        "qselOpenInvoices",  "qaggAcctsReceivable"};
     Structure structure(database);
-    QStringList outdated;
-    for (const QString& name : kMoneyQueries) {
-        if (structure.QueryText(name) != SchemaQueryText(name))
-            outdated += name;
+    std::vector<const QueryDef*> outdated;
+    for (const QueryDef& query : SchemaQueries()) {
+        if (query.money && structure.QueryText(query.name) != query.text)
+            outdated.push_back(&query);
     }
-    if (outdated.isEmpty())
+    if (outdated.empty())
         return;
     Transaction transaction(database);
-    for (const QString& name : outdated)
-        structure.SetQueryText(name, SchemaQueryText(name));
+    for (const QueryDef* query : outdated)
+        structure.SetQueryText(query->name, query->text);
     transaction.Commit();
 }
 

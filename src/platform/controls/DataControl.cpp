@@ -18,6 +18,8 @@ Value ValueFor(const Binding& binding, const Column& column)
         return text.isEmpty() && !column.allowZeroLength ? Value() : Value(text);
     if (const auto value = ParseValue(text, column.type))
         return *value;
+    if (column.type == FieldType::Currency && IsTooLargeNumber(text))
+        throw Error(Error::Overflow, kTooLargeNumber);
 
     const QString label = binding.box->accessibleName();
     throw Error(Error::TypeMismatch, QString("%1 must be %2.")

@@ -10,9 +10,16 @@ MoneyBox::MoneyBox(QWidget* parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { mPlain = text; });
 }
 
+QString MoneyBox::PlainText() const
+{
+    const auto amount = mCents ? ParseNumber(mPlain) : std::nullopt;
+    return amount && *amount != amount->ToCents() ? FormatNumber(amount->ToCents()) : mPlain;
+}
+
 void MoneyBox::SetPlainText(const QString& text)
 {
     mPlain = text;
+    mPlain = PlainText();
     Show();
 }
 
@@ -33,6 +40,7 @@ void MoneyBox::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (window()->focusWidget() != this) {
         mEditing = false;
+        mPlain = PlainText();
         Show();
     }
 }

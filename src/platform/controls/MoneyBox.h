@@ -13,10 +13,13 @@ class MoneyBox : public QLineEdit {
 public:
     explicit MoneyBox(QWidget* parent = nullptr);
 
-    // As typed or set, which need not be a number.
-    QString PlainText() const { return mPlain; }
+    // As typed or set, which need not be a number; to the cent in a box that holds cents.
+    QString PlainText() const;
     void SetPlainText(const QString& text);
     void SetAmount(Currency amount);
+    // An amount paid is whole cents, taken from what is typed halves away from zero, so that what the box
+    // shows is what is stored. A rate keeps its four decimals.
+    void HoldCents() { mCents = true; }
 
 private:
     void focusInEvent(QFocusEvent* event) override;
@@ -26,6 +29,7 @@ private:
 
     QString mPlain;
     bool mEditing = false;
+    bool mCents = false;
 };
 
 } // namespace tarn

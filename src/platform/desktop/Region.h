@@ -40,8 +40,12 @@ QString FormatValue(const Value& value);
 std::optional<DateTime> ParseDateTime(QStringView text);
 // With "AM" or "PM", or on the 24-hour clock.
 std::optional<QTime> ParseTime(QStringView text);
-// Also reads whatever FormatMoney writes. Misplaced group marks make it no number: "1.5" is not 15.
+// Also reads whatever FormatMoney writes, and an exponent as in 1.5e3. Misplaced group marks make it no
+// number: "1.5" is not 15.
 std::optional<Currency> ParseNumber(QStringView text);
+// A number that ParseNumber refuses because no amount can hold it, such as 1e20, and what the user is told.
+bool IsTooLargeNumber(QStringView text);
+inline const QString kTooLargeNumber = "The amount is too large.";
 // The reverse of FormatValue, for a field of the given type. A blank text is Null, except for a text field.
 std::optional<Value> ParseValue(const QString& text, FieldType type);
 

@@ -93,15 +93,104 @@ std::optional<QString> WithoutGroupMarks(QString whole, QChar mark)
     return groups.join(QString());
 }
 
-std::optional<Currency> ParseUnsigned(QStringView text)
+bool AllDigits(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool AllZeros(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar c) { return c == u'0'; });
+}
+
+// "e-3" or "E12" at the end of a number, taken off it. Zero when there is none, and nothing when it is no
+// exponent.
+std::optional<int> TakeExponent(QStringView& text)
+{
+    constexpr int kFarthest = 64; // beyond it a number is too large for an amount, or rounds to nothing
+    const qsizetype e = std::max(text.lastIndexOf(u'e'), text.lastIndexOf(u'E'));
+    if (e < 0)
+        return 0;
+    QStringView digits = text.sliced(e + 1);
+    const bool negative = digits.startsWith(u'-');
+    if (negative || digits.startsWith(u'+'))
+        digits = digits.sliced(1);
+    if (digits.isEmpty() || !AllDigits(digits))
+        return {};
+    text = text.first(e);
+    while (digits.size() > 1 && digits.startsWith(u'0'))
+        digits = digits.sliced(1);
+    const int size = digits.size() > 2 ? kFarthest : std::min(kFarthest, digits.toInt());
+    return negative ? -size : size;
+}
+
+struct NumberReading {
+    std::optional<Currency> amount;
+    bool tooLarge = false; // a number, but no amount can hold it
+};
+
+// The digits before and after the point, the exponent moved into them. Leading zeros go, and the fraction is
+// cut to what can still change its rounding to four decimals, with a last 1 for any nonzero digit cut off.
+NumberReading ReadDigits(QString whole, QString fraction, int exponent)
+{
+    constexpr qsizetype kMostWholeDigits = 15;    // 922,337,203,685,477 is the largest amount
+    constexpr qsizetype kMostFractionDigits = 14; // with the whole digits, within what FromText reads
+    if (exponent > 0) {
+        fraction += QString(std::max<qsizetype>(0, exponent - fraction.size()), u'0');
+        whole += fraction.first(exponent);
+        fraction = fraction.sliced(exponent);
+    } else if (exponent < 0) {
+        whole = QString(std::max<qsizetype>(0, -exponent - whole.size()), u'0') + whole;
+        fraction = whole.last(-exponent) + fraction;
+        whole.chop(-exponent);
+    }
+    while (whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    if (whole.size() > kMostWholeDigits)
+        return {.tooLarge = true};
+    if (fraction.size() > kMostFractionDigits) {
+        const bool cutNonzero = !AllZeros(fraction.sliced(kMostFractionDigits));
+        fraction = fraction.first(kMostFractionDigits) + (cutNonzero ? "1" : "");
+    }
+    const auto amount = Currency::FromText((whole.isEmpty() ? "0" : whole) + u'.' + fraction);
+    return {.amount = amount, .tooLarge = !amount};
+}
+
+// Also with an exponent, as in 1.5e3.
+NumberReading ReadUnsigned(QStringView text)
 {
     const Region& region = CurrentRegion();
+    const auto exponent = TakeExponent(text);
     const qsizetype mark = text.indexOf(region.decimalMark);
     const QStringView fraction = mark < 0 ? QStringView() : text.sliced(mark + 1);
     const auto whole = WithoutGroupMarks((mark < 0 ? text : text.first(mark)).toString(), region.groupMark);
-    if (!whole || whole->startsWith(u'-') || whole->startsWith(u'+'))
+    if (!exponent || !whole || !AllDigits(*whole) || !AllDigits(fraction) ||
+        whole->size() + fraction.size() == 0)
         return {};
-    return Currency::FromText(*whole + u'.' + fraction.toString());
+    return ReadDigits(*whole, fraction.toString(), *exponent);
+}
+
+// The symbol stands outside the sign or inside it.
+NumberReading ReadNumber(QStringView text)
+{
+    const QString& symbol = CurrentRegion().currencySymbol;
+    Scanner scanner(text);
+    const auto takeSymbol = [&] { return scanner.Take(symbol) || scanner.TakeLast(symbol); };
+
+    const bool symbolOutside = takeSymbol();
+    const bool bracketed = scanner.Take(u"(");
+    if (bracketed && !scanner.TakeLast(u")"))
+        return {};
+    const bool negative = bracketed || scanner.Take(u"-");
+    if (!negative)
+        scanner.Take(u"+");
+    if (!symbolOutside)
+        takeSymbol();
+
+    NumberReading reading = ReadUnsigned(scanner.Rest());
+    if (reading.amount && negative)
+        reading.amount = -*reading.amount;
+    return reading;
 }
 
 template <class Whole>
@@ -181,23 +270,12 @@ std::optional<QTime> ParseTime(QStringView text)
 
 std::optional<Currency> ParseNumber(QStringView text)
 {
-    const QString& symbol = CurrentRegion().currencySymbol;
-    Scanner scanner(text);
-    const auto takeSymbol = [&] { return scanner.Take(symbol) || scanner.TakeLast(symbol); };
+    return ReadNumber(text).amount;
+}
 
-    // The symbol stands outside the sign or inside it.
-    const bool symbolOutside = takeSymbol();
-    const bool bracketed = scanner.Take(u"(");
-    if (bracketed && !scanner.TakeLast(u")"))
-        return {};
-    const bool negative = bracketed || scanner.Take(u"-");
-    if (!negative)
-        scanner.Take(u"+");
-    if (!symbolOutside)
-        takeSymbol();
-
-    const auto number = ParseUnsigned(scanner.Rest());
-    return number && negative ? -*number : number;
+bool IsTooLargeNumber(QStringView text)
+{
+    return ReadNumber(text).tooLarge;
 }
 
 std::optional<Value> ParseValue(const QString& text, FieldType type)

@@ -105,12 +105,24 @@ TEST_F(Regions, ReadNumbersOnlyWhenTheirMarksAreInPlace)
 {
     EXPECT_EQ(ParseNumber(u" -$1,234.5 "), Amount("-1234.5"));
     EXPECT_EQ(ParseNumber(u"$-.5"), Amount("-0.5"));
-    for (const char* text :
-         {"", "$", "1,5", "0,500", "1234,567", "1.2.3", "1.2,5", "--5", "(-5)", "(5", "$5$", "1e3", "1 5"})
-        EXPECT_FALSE(ParseNumber(QString(text))) << text;
+    for (const char* text : {"", "$", "1,5", "0,500", "1234,567", "1.2.3", "1.2,5", "--5", "(-5)", "(5",
+                             "$5$", "1 5", "1e", "e3", "1e3.5", "1e+", "1e 3", "1e3e3", "1,00e3"})
+        EXPECT_FALSE(ParseNumber(QString(text)) || IsTooLargeNumber(QString(text))) << text;
+
+    // A number, but none that an amount can hold; its last places only round.
+    const std::pair<const char*, const char*> exponents[] = {
+        {"1e3", "1000"},          {"-2.5E-2", "-0.025"},
+        {"$1,000.5e+1", "10005"}, {"5e-5", "0"},
+        {"15e-5", "0.0002"},      {"0.00005000000000000001", "0.0001"},
+        {"1e-99999", "0"},        {"000000000000000000000922337203685477.5807", "922337203685477.5807"}};
+    for (const auto& [text, amount] : exponents)
+        EXPECT_EQ(ParseNumber(QString(text)), Amount(amount)) << text;
+    for (const char* text : {"99999999999999999", "922337203685477.5808", "1e20", "-1e20", "(1E99999)"})
+        EXPECT_TRUE(!ParseNumber(QString(text)) && IsTooLargeNumber(QString(text))) << text;
 
     UseRegion("de_DE");
     EXPECT_EQ(ParseNumber(u"1.500"), Amount("1500"));
+    EXPECT_EQ(ParseNumber(u"1,5e3"), Amount("1500"));
     EXPECT_FALSE(ParseNumber(u"1.5"));
     UseRegion("fr_FR");
     EXPECT_EQ(ParseNumber(u"1 500,25"), Amount("1500.25"));
