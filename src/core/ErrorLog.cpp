@@ -45,6 +45,15 @@ void LogError(int number, const QString& description, const QString& source)
     }
 }
 
+void LogQuietly(int number, const QString& description, const QString& source)
+{
+    try {
+        AppendToLog(LogLine(number, description, source).toUtf8());
+    } catch (...) {
+        // There is nowhere left to report to.
+    }
+}
+
 bool Trap(const QString& source, const std::function<void()>& work)
 {
     try {
