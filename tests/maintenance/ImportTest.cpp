@@ -76,16 +76,6 @@ TEST_F(Import, BringsWhatIsNewAndDropsWhatIsRefused)
     EXPECT_EQ(ReadFile(source), untouched);
 }
 
-// Written by another program, which keeps neither the fields' rules nor the relations.
-class CarelessWriter : public Connection {
-public:
-    explicit CarelessWriter(const QString& path) : Connection(path)
-    {
-        Run("PRAGMA ignore_check_constraints = ON");
-        Run("PRAGMA foreign_keys = OFF");
-    }
-};
-
 TEST_F(Import, RowsWithValuesThatTheirFieldsCannotHoldStayBehind)
 {
     for (int day = 1; day <= 6; ++day)
