@@ -6,6 +6,7 @@
 #include "platform/db/Structure.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace tarn {
 namespace {
@@ -45,19 +46,68 @@ QString IsNotHeldIn(const QString& table)
     return "NOT EXISTS (SELECT * FROM " + table + " AS held WHERE " + same.join(" AND ") + u')';
 }
 
+// Whether each value of a row is one that its field can hold, by the rule that the copy applies.
+QString Fits(const Database& database, const QString& table)
+{
+    QStringList fits;
+    for (const FieldDef& field : Structure(database).Table(table).fields)
+        fits += "Fits([" + field.name + "])";
+    return u'(' + fits.join(" AND ") + u')';
+}
+
+// A time of a task that stays behind stays with it, even where the number means another task here.
+const QString kTaskComesToo = "(TaskID Is Null OR TaskID Not In (SELECT TaskID FROM tblTaskOfSource "
+                              "WHERE Not Fits(TaskDescription)))";
+
+// The cheap condition comes first, so that the search for each time's twin is the last thing done.
+QString OfferedTimes(const QString& condition)
+{
+    return "FROM tblTimeOfSource AS offered WHERE " + condition +
+           " AND TimeID Not In (SELECT TimeID FROM tblArchiveOfSource) AND " + IsNotHeldIn("tblTime") +
+           " AND " + IsNotHeldIn("tblArchive");
+}
+
 void CopyTimes(Database& database)
 {
     // An archived time needs its number to come back, so no new row may take it.
-    database.RaiseAutoNumber("tblTime", GetNextID(database, "tblArchive", "TimeID", {}));
-    database.Execute(
-        QString("INSERT INTO tblTime (%1) SELECT %1 FROM tblTimeOfSource AS offered "
-                "WHERE TimeID Not In (SELECT TimeID FROM tblArchiveOfSource) AND %2 AND %3")
-            .arg(GetFieldList(database, "tblTime"), IsNotHeldIn("tblTime"), IsNotHeldIn("tblArchive")));
+    database.RaiseAutoNumber("tblTime", GetNextID(database, "tblArchive", "TimeID", "Fits(TimeID)"));
+    database.Execute(QString("INSERT INTO tblTime (%1) SELECT %1 ").arg(GetFieldList(database, "tblTime")) +
+                     OfferedTimes(kTaskComesToo));
+}
+
+// "tblTime 4, 9, 12", with at most a few numbers for each table.
+QString KeysOf(const QString& table, const std::vector<Values>& keys)
+{
+    constexpr qsizetype kMostNamed = 20;
+    QStringList numbers;
+    for (const Values& key : keys | std::views::take(kMostNamed))
+        numbers += key[0].ToText();
+    if (std::ssize(keys) > kMostNamed)
+        numbers += QString("and %1 more").arg(std::ssize(keys) - kMostNamed);
+    return table + u' ' + numbers.join(", ");
+}
+
+// The rows that the copy will pass over since a value of theirs does not fit, and the times of such tasks.
+QString RowsThatStayBehind(const Database& database)
+{
+    const std::pair<QString, QString> rows[] = {
+        {"tblAlarm", "SELECT AlarmID FROM tblAlarmOfSource WHERE Not " + Fits(database, "tblAlarm")},
+        {"tblTask", "SELECT TaskID FROM tblTaskOfSource WHERE Not " + Fits(database, "tblTask")},
+        {"tblTime", "SELECT TimeID " +
+                        OfferedTimes("Not (" + Fits(database, "tblTime") + " AND " + kTaskComesToo + ")") +
+                        " ORDER BY TimeID"},
+    };
+    QStringList named;
+    for (const auto& [table, selection] : rows) {
+        if (const std::vector<Values> keys = database.Select(selection); !keys.empty())
+            named += KeysOf(table, keys);
+    }
+    return named.join("; ");
 }
 
 } // namespace
 
-void ImportDatabase(const QString& databasePath, const QString& sourcePath, const Progress& progress)
+QString ImportDatabase(const QString& databasePath, const QString& sourcePath, const Progress& progress)
 {
     if (IsSameFile(databasePath, sourcePath))
         throw Error(Error::InvalidArgument, "A database cannot be imported into itself.");
@@ -73,6 +123,7 @@ void ImportDatabase(const QString& databasePath, const QString& sourcePath, cons
 
     for (const QString& table : kTables)
         database.LinkTable(table + "OfSource", sourcePath, table);
+    const QString leftBehind = RowsThatStayBehind(database);
     database.Execute("INSERT INTO tblAlarm SELECT * FROM tblAlarmOfSource");
     progress(33);
     database.Execute("INSERT INTO tblTask SELECT * FROM tblTaskOfSource");
@@ -80,6 +131,7 @@ void ImportDatabase(const QString& databasePath, const QString& sourcePath, cons
     CopyTimes(database);
     transaction.Commit();
     progress(100);
+    return leftBehind;
 }
 
 } // namespace tarn

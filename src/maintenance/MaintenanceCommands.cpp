@@ -1,5 +1,6 @@
 #include "maintenance/MaintenanceCommands.h"
 
+#include "core/ErrorLog.h"
 #include "core/Globals.h"
 #include "maintenance/Archive.h"
 #include "maintenance/CopyDatabase.h"
@@ -85,10 +86,22 @@ void MaintenanceCommands::mnuFileImport_Click()
         Tell(Sign::Critical, "You cannot import from the application data source.");
         return;
     }
-    WithProgress(mShell, 500ms,
-                 [&](const Progress& progress) { ImportDatabase(gDatabasePath, source, progress); });
+    QString leftBehind;
+    WithProgress(mShell, 500ms, [&](const Progress& progress) {
+        leftBehind = ImportDatabase(gDatabasePath, source, progress);
+    });
     emit Imported();
-    Tell(Sign::Information, "Import completed successfully.");
+    if (leftBehind.isEmpty()) {
+        Tell(Sign::Information, "Import completed successfully.");
+        return;
+    }
+    WriteToLog(Error::TypeMismatch,
+               "These rows hold a value that their field cannot hold, or belong to such a task, and were not "
+               "imported: " +
+                   leftBehind,
+               "frmMain");
+    Tell(Sign::Information, "Import completed successfully.\r\rSome rows hold a value that their field "
+                            "cannot hold, and were left behind in the other file. The log names them.");
 }
 
 void MaintenanceCommands::mnuFileExport_Click()

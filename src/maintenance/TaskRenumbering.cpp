@@ -22,26 +22,32 @@ struct Clash {
 // What each file says about its task numbers.
 struct TaskNumbers {
     Tasks tasks;
+    // Tasks whose text their field cannot hold. They stay behind, and keep their numbers.
+    TaskIds unfit;
     // Numbers that recorded or archived times name without a task under them: a task deleted since.
     TaskIds orphaned;
     // Every number that a recorded or archived time names.
     TaskIds named;
 };
 
-Tasks ReadTasks(const Database& database, const QString& table)
+TaskNumbers ReadTasks(const Database& database, const QString& table)
 {
-    Tasks tasks;
-    for (const Values& row : database.Select("SELECT TaskID, TaskDescription FROM " + table))
-        tasks.emplace(row[0].ToInt(), row[1]);
-    return tasks;
+    TaskNumbers numbers;
+    for (const Values& row :
+         database.Select("SELECT TaskID, TaskDescription, Fits(TaskDescription) FROM " + table)) {
+        numbers.tasks.emplace(row[0].ToInt(), row[1]);
+        if (!row[2].ToBool())
+            numbers.unfit.insert(row[0].ToInt());
+    }
+    return numbers;
 }
 
-TaskNumbers ReadNumbers(const Database& database, Tasks tasks)
+// A number that its field cannot hold, such as a word, names no task.
+TaskNumbers ReadNumbers(const Database& database, TaskNumbers numbers)
 {
-    TaskNumbers numbers{.tasks = std::move(tasks)};
     for (const char* times : {"tblTime", "tblArchive"}) {
-        for (const Values& row :
-             database.Select(QString("SELECT DISTINCT TaskID FROM ") + times + " WHERE TaskID Is Not Null"))
+        for (const Values& row : database.Select(QString("SELECT DISTINCT TaskID FROM ") + times +
+                                                 " WHERE TaskID Is Not Null AND Fits(TaskID)"))
             numbers.named.insert(row[0].ToInt());
     }
     std::ranges::copy_if(numbers.named, std::inserter(numbers.orphaned, numbers.orphaned.end()),
@@ -53,7 +59,7 @@ TaskNumbers ReadNumbers(const Database& database, Tasks tasks)
 qint64 FirstFreeId(const Database& database)
 {
     return std::max(GetNextID(database, "tblTask", "TaskID", {}),
-                    GetNextID(database, "tblArchive", "TaskID", {}));
+                    GetNextID(database, "tblArchive", "TaskID", "Fits(TaskID)"));
 }
 
 // A task clashes when its number stands for another text centrally, or for a task that is gone there but
@@ -79,7 +85,7 @@ std::vector<Clash> FindClashes(const TaskNumbers& own, const TaskNumbers& centra
 
     std::vector<Clash> clashes;
     for (const auto& [id, description] : own.tasks) {
-        if (!Clashes(id, description, central))
+        if (own.unfit.contains(id) || !Clashes(id, description, central))
             continue;
         const auto known = description.IsNull() ? decltype(onlyCentral)::node_type()
                                                 : onlyCentral.extract(description.ToText());

@@ -214,7 +214,8 @@ void TaskFrame::Preselect(Choice choice)
         return;
     }
 
-    const int index = list.IndexOfKey(newest[0].ToInt());
+    // Another program may have stored a number that is no key, such as a word; it names no entry of the list.
+    const int index = newest[0].Is<qint64>() ? list.IndexOfKey(newest[0].ToInt()) : -1;
     if (index < 0)
         return;
     if (choice == Choice::Task && !mShell.IsLoading())

@@ -1,6 +1,7 @@
 #include "billing/InvoicesTab.h"
 #include "billing/invoices/InvoiceRun.h"
 #include "core/libTarnwick.h"
+#include "platform/db/engine/Connection.h"
 
 #include <QApplication>
 
@@ -87,6 +88,8 @@ TEST_F(Invoicing, ARunBillsEachClientOnceAndLeavesOutThoseExcluded)
     AddHour(9, 2, 2, false);
     AddHour(13, 3, 1);
     AddHour(14, 3, 1);
+    // Another program's Yes; the list shows it as billable, so it is billed.
+    Connection(gDatabasePath).Run("UPDATE tblTime SET Billable = 1 WHERE ClientID = 3");
     Open();
     Click("New"); // blank, with the cycle's range
     Sql("UPDATE tblVersion SET InvStart = 50");

@@ -90,6 +90,26 @@ TEST_F(Archive, ATimeWhoseEmployeeProjectOrTaskIsGoneStaysArchived)
     EXPECT_EQ(Places(), "1 3 6 / 2 4 5");
 }
 
+TEST_F(Archive, ATimeWithAValueThatItsFieldCannotHoldStaysWhereItIs)
+{
+    CarelessWriter file(gDatabasePath);
+    for (const char* spoiler : {
+             "UPDATE tblTime SET TaskID = 'abc' WHERE TimeID = 1",
+             "UPDATE tblTime SET Comments = X'00FF00' WHERE TimeID = 2",
+             "INSERT INTO tblArchive (TimeID, StartTime, TaskID) VALUES (7, '2020-01-01', 'x')",
+             "INSERT INTO tblArchive (TimeID, StartTime, Comments) VALUES (8, '2020-01-01', 'a' || char(0))",
+             "INSERT INTO tblArchive (TimeID, StartTime, Workstation) "
+             "VALUES (9, '2020-01-01', 'twenty-one characters')",
+             "INSERT INTO tblArchive (TimeID, StartTime) VALUES ('y', '2020-01-01')",
+             "INSERT INTO tblArchive (TimeID, StartTime) VALUES (10, '2020-01-01')",
+         })
+        file.Run(spoiler);
+    ArchiveTimes(gDatabasePath, Day("2026-12-16"));
+    EXPECT_EQ(Places(), "1 2 / 3 7 8 9 10 y");
+    RestoreTimes(gDatabasePath, Day("2000-01-01"));
+    EXPECT_EQ(Places(), "1 2 3 10 / 7 8 9 y");
+}
+
 TEST_F(Archive, AFailureHalfwayMovesNothing)
 {
     Connection(gDatabasePath)

@@ -11,6 +11,16 @@
 
 namespace tarn {
 
+// Another program, which keeps neither the fields' rules nor the relations.
+class CarelessWriter : public Connection {
+public:
+    explicit CarelessWriter(const QString& path) : Connection(path)
+    {
+        Run("PRAGMA ignore_check_constraints = ON");
+        Run("PRAGMA foreign_keys = OFF");
+    }
+};
+
 class Firm : public RunningProgram {
 protected:
     Firm()

@@ -5,6 +5,8 @@
 #include "maintenance/Backup.h"
 #include "platform/controls/DataControl.h"
 
+#include <gmock/gmock.h>
+
 namespace tarn {
 namespace {
 
@@ -77,16 +79,32 @@ TEST_F(Import, BringsWhatIsNewAndDropsWhatIsRefused)
 TEST_F(Import, RowsWithValuesThatTheirFieldsCannotHoldStayBehind)
 {
     for (int day = 1; day <= 6; ++day)
-        AddSourceTime(day, 1);
-    Connection file(source);
-    const char* spoilers[] = {
+        AddSourceTime(day, 2);
+    AddTaskTo(source, 3, "Gamma");
+    for (const int task : {3, 2, 1, 2, 2, 2, 2})
+        AddSourceTime(7, task);
+    const QString sixty = "'" + QString(60, u'x') + "'";
+    const QString spoilers[] = {
         "UPDATE tblTime SET StartTime = 'hello' WHERE TimeID = 4",
         "UPDATE tblTime SET StartTime = '12345' WHERE TimeID = 5",
         "UPDATE tblTime SET EndTime = '2026-11-20 25:61:00' WHERE TimeID = 6",
         "UPDATE tblTime SET Billable = 'yes' WHERE TimeID = 7",
         "UPDATE tblTime SET EndTime = 46000 WHERE TimeID = 8",
+        // TimeID 9 is good, and so is 10, of the good task 3.
+        "UPDATE tblTime SET TaskID = 'abc' WHERE TimeID = 11",
+        // Task 1 is another here, so it would be renumbered; 12 is its time.
+        "UPDATE tblTask SET TaskDescription = " + sixty + " WHERE TaskID = 1",
+        "INSERT INTO tblTask VALUES (5, X'00FF00')",
+        "UPDATE tblTime SET TaskID = 5 WHERE TimeID = 13",
+        "INSERT INTO tblTask VALUES (6, " + sixty + ")",
+        "UPDATE tblTime SET TaskID = 6 WHERE TimeID = 14",
+        "UPDATE tblTime SET Comments = 'nul' || char(0) || 'after' WHERE TimeID = 15",
+        "UPDATE tblTime SET TaskID = 2.5 WHERE TimeID = 16",
+        "INSERT INTO tblArchive (TimeID, StartTime, TaskID) VALUES (30, '2020-01-01 00:00:00', 'x')",
+        "INSERT INTO tblArchive (TimeID, StartTime, TaskID) VALUES ('y', '2020-01-01 00:00:00', 1)",
     };
-    for (const char* spoiler : spoilers)
+    CarelessWriter file(source);
+    for (const QString& spoiler : spoilers)
         file.Run(spoiler);
     InSource("INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription, AlarmTime) "
              "VALUES (5, 2, 'Good', #1/1/2027 9:00#)");
@@ -94,15 +112,31 @@ TEST_F(Import, RowsWithValuesThatTheirFieldsCannotHoldStayBehind)
         "INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription, AlarmTime) VALUES (6, 2, 'x', 'soon')");
     file.Run("INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription, AlarmRecurrence) "
              "VALUES (7, 2, 'x', 1.5)");
+    // The open file's own bad rows are no obstacle either.
+    CarelessWriter here(gDatabasePath);
+    here.Run("INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID) "
+             "VALUES ('2026-12-01 09:00:00', '2026-12-01 10:00:00', 2, 2, 1, 'zz')");
+    here.Run("INSERT INTO tblArchive (TimeID, StartTime, TaskID) VALUES ('x', '2020-01-01 00:00:00', 'x')");
+    const QByteArray untouched = ReadFile(source);
     ASSERT_TRUE(Start());
     GoTo(Tab::RecordedTimes);
 
     user.Picks(source);
-    user.Reads("Import completed successfully.");
+    user.Reads("Import completed successfully.\r\rSome rows hold a value that their field cannot hold, and "
+               "were left behind in the other file. The log names them.");
     Menu("mnuFileImport");
-    EXPECT_EQ(Column("SELECT TimeID, StartTime FROM tblTime WHERE TimeID > 3"), "4|2026-11-06 09:00:00");
+    EXPECT_EQ(Column("SELECT TimeID, StartTime, TaskID FROM tblTime WHERE TimeID > 3"),
+              "4|2026-12-01 09:00:00|zz 5|2026-11-06 09:00:00|2 6|2026-11-07 09:00:00|3");
+    EXPECT_EQ(Column("SELECT * FROM tblTask"), "1|Coding 2|Meeting 3|Gamma");
     EXPECT_EQ(Column("SELECT AlarmID FROM tblAlarm"), "5");
-    EXPECT_EQ(Get<DataControl>("dtaTimes").RecordCount(), 4);
+    EXPECT_EQ(ReadFile(source), untouched);
+    EXPECT_EQ(Get<DataControl>("dtaTimes").RecordCount(), 5);
+    const std::string log = TakeLog().toStdString();
+    EXPECT_THAT(log,
+                testing::StartsWith("13,\"These rows hold a value that their field cannot hold, or belong "
+                                    "to such a task, and were not imported: tblAlarm 6, 7; tblTask 1, 5, "
+                                    "6; tblTime 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16\",\"frmMain\","));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
 }
 
 TEST_F(Import, ItsTasksAndAlarmsAreThereAtOnceAndARunningTimingGoesOn)

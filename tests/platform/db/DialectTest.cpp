@@ -74,6 +74,13 @@ TEST_F(Dialect, ADateThatAnotherProgramStoredAsNoDateIsReadAsNullButATextMustBeA
         EXPECT_ERROR(database.Select(QString("SELECT ") + text), TypeMismatch) << text;
 }
 
+TEST_F(Dialect, AYesNoThatAnotherProgramStoredAsOneIsYes)
+{
+    Connection(path).Run("UPDATE Book SET InPrint = 1 WHERE BookID = 1 AND AuthorID = 2");
+    EXPECT_EQ(Rows(database, "SELECT Count(*) FROM Book WHERE InPrint = True"), "3");
+    EXPECT_EQ(Rows(database, "SELECT Count(*) FROM Book WHERE InPrint = False Or InPrint <> True"), "0");
+}
+
 TEST_F(Dialect, SelectionsGiveTheirRowsInOrder)
 {
     const std::pair<const char*, const char*> cases[] = {

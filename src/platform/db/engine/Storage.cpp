@@ -83,7 +83,9 @@ bool Suits(sqlite3_value* value, FieldType type)
         return type != FieldType::DateTime && (!whole || std::trunc(number) == number);
     }
     case SQLITE_TEXT:
-        return type == FieldType::Text || (type == FieldType::DateTime && CalendarTime::Read(TextOf(value)));
+        // A text with a NUL in it would be cut short wherever it is read as a C string.
+        return (type == FieldType::Text && TextOf(value).find('\0') == std::string_view::npos) ||
+               (type == FieldType::DateTime && CalendarTime::Read(TextOf(value)));
     default:
         return false;
     }

@@ -29,8 +29,8 @@ QString StoredDate(DateTime moment);
 double StoredAmount(Currency amount);
 
 std::string_view TextOf(sqlite3_value* value);
-// Whether a field of that type may hold the value: a date in the stored form, a number, a whole number.
-// Null suits every type.
+// Whether a field of that type may hold the value: a date in the stored form, a number, a whole number, a
+// text without a NUL (never a binary value). Null suits every type.
 bool Suits(sqlite3_value* value, FieldType type);
 // A value that another program stored against its field's type comes back as what it is; a date field's
 // value that is no date, as Null.

@@ -61,22 +61,33 @@ QString ReadDefault(const QString& defaultSql)
     return Currency::FromText(defaultSql) ? defaultSql : QString();
 }
 
+struct FieldRule {
+    QString message;
+    QString condition; // %1 stands for the value
+};
+
+std::vector<FieldRule> RulesOf(const FieldDef& field)
+{
+    std::vector<FieldRule> rules;
+    if (field.type == FieldType::Text && field.size > 0)
+        rules.push_back(
+            {"The text is too long for the field '%1'.", "length(%1) <= " + QString::number(field.size)});
+    if (field.type == FieldType::Text && !field.allowZeroLength)
+        rules.push_back({"The field '%1' cannot hold an empty text.", "%1 <> ''"});
+    if (field.type == FieldType::Integer)
+        rules.push_back({"The number does not fit the field '%1'.", "%1 BETWEEN -32768 AND 32767"});
+    if (field.type == FieldType::Long)
+        rules.push_back({"The number does not fit the field '%1'.", "%1 BETWEEN -2147483648 AND 2147483647"});
+    return rules;
+}
+
 // SQLite reports a broken rule by its name, so the name is the message.
 QString RulesSql(const FieldDef& field)
 {
     QString sql;
-    const auto rule = [&](const QString& message, const QString& condition) {
+    for (const auto& [message, condition] : RulesOf(field))
         sql += "\n        CONSTRAINT " + QuoteName(message.arg(field.name)) + " CHECK (" +
                condition.arg(QuoteName(field.name)) + u')';
-    };
-    if (field.type == FieldType::Text && field.size > 0)
-        rule("The text is too long for the field '%1'.", "length(%1) <= " + QString::number(field.size));
-    if (field.type == FieldType::Text && !field.allowZeroLength)
-        rule("The field '%1' cannot hold an empty text.", "%1 <> ''");
-    if (field.type == FieldType::Integer)
-        rule("The number does not fit the field '%1'.", "%1 BETWEEN -32768 AND 32767");
-    if (field.type == FieldType::Long)
-        rule("The number does not fit the field '%1'.", "%1 BETWEEN -2147483648 AND 2147483647");
     return sql;
 }
 
@@ -126,6 +137,16 @@ QString NameListSql(const QStringList& names)
     for (const QString& name : names)
         quoted += QuoteName(name);
     return quoted.join(", ");
+}
+
+QString FitsSql(const QString& value, const FieldDef& field)
+{
+    // "IS NOT 0", since Null fits, as it keeps a rule.
+    QStringList conditions{
+        QString("tarn_suits(%1, %2) IS NOT 0").arg(value, QString::number(static_cast<int>(field.type)))};
+    for (const FieldRule& rule : RulesOf(field))
+        conditions += u'(' + rule.condition.arg(value) + ") IS NOT 0";
+    return u'(' + conditions.join(" AND ") + u')';
 }
 
 FieldDef ReadField(const QString& name, const QString& declaredType, const QString& defaultSql)

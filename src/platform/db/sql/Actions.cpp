@@ -62,16 +62,16 @@ QString HasParents(const StoredTable& table, const NewRow& row)
     return conditions.join(" AND ");
 }
 
-// SQLite lets a field hold any value against its type, such as a date that is no date, or a word where a
-// number belongs; another program may have stored one. Such a row is refused like any other.
+// SQLite lets a field hold any value against its type, such as a date that is no date, a word where a
+// number belongs or a binary value in a text; another program may have stored one. Such a row is refused like
+// any other. An amount arrives converted, and the conversion itself fails on what is no amount.
 QString SuitsFields(const StoredTable& table, const NewRow& row)
 {
     QStringList conditions{"1"};
     for (qsizetype i = 0; i < row.fields.size(); ++i) {
-        const FieldType type = table.Field(row.fields[i]).type;
-        if (type != FieldType::Text && type != FieldType::Currency && row.values[i] != "NULL")
-            conditions +=
-                QString("tarn_suits(%1, %2) IS NOT 0").arg(row.values[i]).arg(static_cast<int>(type));
+        const FieldDef& field = table.Field(row.fields[i]);
+        if (field.type != FieldType::Currency && row.values[i] != "NULL")
+            conditions += FitsSql(row.values[i], field);
     }
     return JoinBalanced(conditions, " AND ");
 }

@@ -1,6 +1,8 @@
 // Translates the dialect's functions.
 #include "platform/db/Error.h"
+#include "platform/db/engine/Statement.h"
 #include "platform/db/engine/Storage.h"
+#include "platform/db/engine/TableSql.h"
 #include "platform/db/sql/Translator.h"
 
 namespace tarn::sql {
@@ -90,6 +92,8 @@ Typed Translator::EmitCall(const Expr& call, Scope& scope)
         return LiteralOf(DateTime(Now().Date()));
     if (call.name == "cents" && operands.size() == 1)
         return EmitCents(operands[0], scope);
+    if (call.name == "fits" && operands.size() == 1)
+        return EmitFits(operands[0], scope);
     if (call.name == "iif" && operands.size() == 3) {
         const std::array choices{Emit(operands[1], scope), Emit(operands[2], scope)};
         const Type type = CommonType(choices);
@@ -132,6 +136,20 @@ Typed Translator::EmitCents(const Expr& amount, Scope& scope)
     return {Apply("tarn_cents", {Convert(AsNumber(factor), Type::Currency),
                                  Convert(AsNumber(otherFactor), Type::Currency), divisor.sql}),
             Type::Currency};
+}
+
+// Fits(field): whether a table's field holds a value that it can hold, by the rule of an insert that skips
+// refused rows. So what is read before a copy agrees with what the copy takes.
+Typed Translator::EmitFits(const Expr& field, Scope& scope)
+{
+    const std::optional<FieldPlace> place =
+        field.kind == Expr::Field ? scope.Find(field) : std::optional<FieldPlace>();
+    const Source* source = place ? &scope.sources[place->source] : nullptr;
+    if (!source || !source->table || place->column->field.isEmpty())
+        throw Error(Error::Syntax, "Fits takes a field of a table.");
+    const FieldDef& definition = source->table->Field(place->column->field);
+    return {"(-" + FitsSql(source->alias + u'.' + QuoteName(definition.name), definition) + u')',
+            Type::YesNo};
 }
 
 // One moment for the whole statement.

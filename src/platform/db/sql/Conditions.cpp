@@ -46,8 +46,12 @@ QString Translator::Comparison(const Expr& expr, Scope& scope)
     const std::vector<Typed> operands = EmitOperands(expr, scope);
     const FieldType type = ComparisonType(operands);
     QStringList others;
-    for (const Typed& operand : operands)
-        others += Convert(operand, type);
+    for (const Typed& operand : operands) {
+        // Another program may store Yes as 1, and a Yes/No field shows any number but 0 as Yes; so it is
+        // compared as such, and what the list shows as billable is what the invoicing bills.
+        others += type == FieldType::YesNo && !operand.isNull ? "(-(" + operand.sql + " <> 0))"
+                                                              : Convert(operand, type);
+    }
     const QString first = Collated(others.takeFirst(), type);
 
     if (expr.kind == Expr::Between)
