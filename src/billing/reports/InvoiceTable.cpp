@@ -45,7 +45,8 @@ std::map<qint64, Invoice> ReadInvoices(const Database& work)
 }
 
 // The last line of each invoice holds its VAT, which the report shows below the subtotal. Its quantity is
-// the subtotal and its rate the VAT rate, so that quantity x rate over the lines comes to the total with VAT.
+// the subtotal and its rate the VAT rate, so that quantity x rate to the cent over the lines comes to the
+// total with VAT.
 qint64 AddVatLines()
 {
     Database work = Database::Open(WorkDatabasePath());

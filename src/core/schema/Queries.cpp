@@ -130,9 +130,9 @@ const QString kInvoiceFields = "tblInvoice.InvoiceID, tblInvoice.ClientName, tbl
 
 // The lines, the VAT after them and the payments, an invoice without lines also having payments. UNION ALL,
 // because two equal payments on one day are still two payments. The VAT line is a line like the others: its
-// quantity is the subtotal and its rate the VAT percent / 100, so quantity x rate over the lines still comes
-// to the total with VAT. A rate is a Double here, since a VAT rate such as 0.08875 has more than four
-// decimals.
+// quantity is the subtotal and its rate the VAT percent / 100, so quantity x rate to the cent over the lines
+// still comes to the total with VAT. A rate is a Double here, since a VAT rate such as 0.08875 has more than
+// four decimals.
 const QString kBilling =
     "SELECT " + kInvoiceFields +
     ", tblInvoiceItems.ItemID, tblInvoiceItems.ItemQty, tblInvoiceItems.ItemDesc, "

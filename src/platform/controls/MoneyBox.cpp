@@ -12,8 +12,8 @@ MoneyBox::MoneyBox(QWidget* parent) : QLineEdit(parent)
 
 QString MoneyBox::PlainText() const
 {
-    const auto amount = mCents ? ParseNumber(mPlain) : std::nullopt;
-    return amount && *amount != amount->ToCents() ? FormatNumber(amount->ToCents()) : mPlain;
+    const auto cents = mCents ? ParseCents(mPlain) : std::nullopt;
+    return cents && *cents != ParseNumber(mPlain) ? FormatNumber(*cents) : mPlain;
 }
 
 void MoneyBox::SetPlainText(const QString& text)

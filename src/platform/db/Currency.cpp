@@ -54,15 +54,23 @@ Currency Currency::FromDouble(double number)
     return FromUnits(std::llrint(number * kScale));
 }
 
-std::optional<Currency> Currency::FromText(QStringView text)
-{
-    constexpr int kMostDigits = 30; // keeps the arithmetic below within 128 bits
-    const bool negative = text.startsWith(u'-');
-    if (negative || text.startsWith(u'+'))
-        text = text.sliced(1);
+namespace {
 
+// "-1234.5" as its digits over a power of ten.
+struct Decimal {
     Wide digits = 0;
     Wide divisor = 1;
+    bool negative = false;
+};
+
+std::optional<Decimal> ReadDecimal(QStringView text)
+{
+    constexpr int kMostDigits = 30; // keeps the arithmetic of the callers within 128 bits
+    Decimal decimal;
+    decimal.negative = text.startsWith(u'-');
+    if (decimal.negative || text.startsWith(u'+'))
+        text = text.sliced(1);
+
     int count = 0;
     bool fraction = false;
     for (const QChar c : text) {
@@ -72,13 +80,37 @@ std::optional<Currency> Currency::FromText(QStringView text)
         }
         if (c < u'0' || c > u'9' || ++count > kMostDigits)
             return {};
-        digits = digits * 10 + (c.unicode() - u'0');
-        divisor *= fraction ? 10 : 1;
+        decimal.digits = decimal.digits * 10 + (c.unicode() - u'0');
+        decimal.divisor *= fraction ? 10 : 1;
     }
-    const Wide units = RoundHalfEven(digits * kScale, divisor);
-    if (count == 0 || units > kLargest)
+    if (count == 0)
         return {};
-    return Narrow(negative ? -units : units);
+    return decimal;
+}
+
+std::optional<Currency> Signed(Wide units, bool negative)
+{
+    if (units > kLargest)
+        return {};
+    return Currency::FromUnits(static_cast<qint64>(negative ? -units : units));
+}
+
+} // namespace
+
+std::optional<Currency> Currency::FromText(QStringView text)
+{
+    const auto decimal = ReadDecimal(text);
+    if (!decimal)
+        return {};
+    return Signed(RoundHalfEven(decimal->digits * kScale, decimal->divisor), decimal->negative);
+}
+
+std::optional<Currency> Currency::CentsFromText(QStringView text)
+{
+    const auto decimal = ReadDecimal(text);
+    if (!decimal)
+        return {};
+    return Signed(RoundHalfAway(decimal->digits * 100, decimal->divisor) * kPerCent, decimal->negative);
 }
 
 QString Currency::ToText() const

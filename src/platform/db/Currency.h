@@ -8,10 +8,11 @@
 
 namespace tarn {
 
-// Money to the cent (ToCents, CentsOf) is rounded halves away from zero: the one rule for every amount that
-// is worked out, shown or printed. What only has to fit in four decimals (a product, a longer decimal read
-// from text) and a whole number (DivideHalfEven) take halves to even: that is the Currency arithmetic and the
-// CInt of the statements and stored queries, of this version and of others. What does not fit at all throws.
+// Money to the cent (ToCents, CentsOf, CentsFromText) is rounded halves away from zero: the one rule for
+// every amount that is worked out, shown or printed. What only has to fit in four decimals (a product, a
+// longer decimal read from text) and a whole number (DivideHalfEven) take halves to even: that is the
+// Currency arithmetic and the CInt of the statements and stored queries, of this version and of others. What
+// does not fit at all throws, or is no amount when read from text.
 class Currency {
 public:
     static constexpr qint64 kScale = 10000;
@@ -22,6 +23,8 @@ public:
     static Currency FromDouble(double number);
     // Reads "-1234.5": a point as decimal mark and no grouping, in every region.
     static std::optional<Currency> FromText(QStringView text);
+    // The same text's exact value rounded once to whole cents, halves away from zero: an amount paid.
+    static std::optional<Currency> CentsFromText(QStringView text);
 
     constexpr qint64 Units() const { return mUnits; }
     constexpr bool IsZero() const { return mUnits == 0; }

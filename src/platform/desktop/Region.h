@@ -43,6 +43,8 @@ std::optional<QTime> ParseTime(QStringView text);
 // Also reads whatever FormatMoney writes, and an exponent as in 1.5e3. Misplaced group marks make it no
 // number: "1.5" is not 15.
 std::optional<Currency> ParseNumber(QStringView text);
+// The same number rounded once to whole cents, halves away from zero, as an amount paid is taken.
+std::optional<Currency> ParseCents(QStringView text);
 // A number that ParseNumber refuses because no amount can hold it, such as 1e20, and what the user is told.
 bool IsTooLargeNumber(QStringView text);
 inline const QString kTooLargeNumber = "The amount is too large.";

@@ -124,14 +124,17 @@ std::optional<int> TakeExponent(QStringView& text)
     return negative ? -size : size;
 }
 
+// Where a number read from text is rounded: once, from its exact value.
+enum class Places { Four, Cents };
+
 struct NumberReading {
     std::optional<Currency> amount;
     bool tooLarge = false; // a number, but no amount can hold it
 };
 
 // The digits before and after the point, the exponent moved into them. Leading zeros go, and the fraction is
-// cut to what can still change its rounding to four decimals, with a last 1 for any nonzero digit cut off.
-NumberReading ReadDigits(QString whole, QString fraction, int exponent)
+// cut to what can still change its rounding, with a last 1 for any nonzero digit cut off.
+NumberReading ReadDigits(QString whole, QString fraction, int exponent, Places places)
 {
     constexpr qsizetype kMostWholeDigits = 15;    // 922,337,203,685,477 is the largest amount
     constexpr qsizetype kMostFractionDigits = 14; // with the whole digits, within what FromText reads
@@ -152,12 +155,14 @@ NumberReading ReadDigits(QString whole, QString fraction, int exponent)
         const bool cutNonzero = !AllZeros(fraction.sliced(kMostFractionDigits));
         fraction = fraction.first(kMostFractionDigits) + (cutNonzero ? "1" : "");
     }
-    const auto amount = Currency::FromText((whole.isEmpty() ? "0" : whole) + u'.' + fraction);
+    const QString decimal = (whole.isEmpty() ? "0" : whole) + u'.' + fraction;
+    const auto amount =
+        places == Places::Cents ? Currency::CentsFromText(decimal) : Currency::FromText(decimal);
     return {.amount = amount, .tooLarge = !amount};
 }
 
 // Also with an exponent, as in 1.5e3.
-NumberReading ReadUnsigned(QStringView text)
+NumberReading ReadUnsigned(QStringView text, Places places)
 {
     const Region& region = CurrentRegion();
     const auto exponent = TakeExponent(text);
@@ -167,11 +172,11 @@ NumberReading ReadUnsigned(QStringView text)
     if (!exponent || !whole || !AllDigits(*whole) || !AllDigits(fraction) ||
         whole->size() + fraction.size() == 0)
         return {};
-    return ReadDigits(*whole, fraction.toString(), *exponent);
+    return ReadDigits(*whole, fraction.toString(), *exponent, places);
 }
 
 // The symbol stands outside the sign or inside it.
-NumberReading ReadNumber(QStringView text)
+NumberReading ReadNumber(QStringView text, Places places = Places::Four)
 {
     const QString& symbol = CurrentRegion().currencySymbol;
     Scanner scanner(text);
@@ -187,7 +192,7 @@ NumberReading ReadNumber(QStringView text)
     if (!symbolOutside)
         takeSymbol();
 
-    NumberReading reading = ReadUnsigned(scanner.Rest());
+    NumberReading reading = ReadUnsigned(scanner.Rest(), places);
     if (reading.amount && negative)
         reading.amount = -*reading.amount;
     return reading;
@@ -271,6 +276,11 @@ std::optional<QTime> ParseTime(QStringView text)
 std::optional<Currency> ParseNumber(QStringView text)
 {
     return ReadNumber(text).amount;
+}
+
+std::optional<Currency> ParseCents(QStringView text)
+{
+    return ReadNumber(text, Places::Cents).amount;
 }
 
 bool IsTooLargeNumber(QStringView text)

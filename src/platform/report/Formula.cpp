@@ -45,10 +45,18 @@ Value Pick(const Arguments& x)
     return x[choice + 1];
 }
 
-// Money to the cent, by the rule that works out an invoice's lines and VAT: the exact value, rounded once.
+// Money to the cent, by the rule that works out an invoice's lines and VAT: the exact value, rounded once. A
+// Double factor, such as the VAT line's rate 0.123456, is read with six decimals, as "share" reads a rate.
 Value Product(const Arguments& x)
 {
-    return x[0].IsNull() || x[1].IsNull() ? Value() : Currency::CentsOf(x[0].ToCurrency(), x[1].ToCurrency());
+    if (x[0].IsNull() || x[1].IsNull())
+        return Value();
+    const bool rateFirst = x[0].Is<double>() && !x[1].Is<double>();
+    const Value& amount = x[rateFirst ? 1 : 0];
+    const Value& factor = x[rateFirst ? 0 : 1];
+    if (factor.Is<double>())
+        return Currency::CentsOf(amount.ToCurrency(), ToPercent(factor), 100);
+    return Currency::CentsOf(amount.ToCurrency(), factor.ToCurrency());
 }
 
 Value Share(const Arguments& x)

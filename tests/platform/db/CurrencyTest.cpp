@@ -35,12 +35,18 @@ TEST(Currency, EachRoundingTakesItsHalvesOneWay)
         const Currency number = Amount(row.number);
         EXPECT_EQ(number.ToCents().ToText(), row.cents);
         EXPECT_EQ(Currency::CentsOf(number, Amount("1")).ToText(), row.cents);
+        EXPECT_EQ(Currency::CentsFromText(QString(row.number)), Amount(row.cents));
         EXPECT_EQ(number * Amount("0.5"), Amount(row.halved));
         EXPECT_EQ(DivideHalfEven(number.Units(), 100), row.hundredfold);
     }
     EXPECT_EQ(Currency::FromText(u"0.00005"), Amount("0"));
     EXPECT_EQ(Currency::FromText(u"0.00015"), Amount("0.0002"));
     EXPECT_EQ(Currency::FromText(u"-0.00025"), Amount("-0.0002"));
+    // A text is rounded to cents once: by way of four decimals these would be 0.01, 352.46 and -0.01.
+    EXPECT_EQ(Currency::CentsFromText(u"0.0049999"), Amount("0"));
+    EXPECT_EQ(Currency::CentsFromText(u"352.45499"), Amount("352.45"));
+    EXPECT_EQ(Currency::CentsFromText(u"-0.00499999999"), Amount("0"));
+    EXPECT_FALSE(Currency::CentsFromText(u"922337203685477.5851"));
 }
 
 // Rounded to four decimals first, 0.5 x 2.0099 = 1.00495 would become 1.0050 and then 1.01.

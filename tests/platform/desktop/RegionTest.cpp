@@ -120,9 +120,16 @@ TEST_F(Regions, ReadNumbersOnlyWhenTheirMarksAreInPlace)
     for (const char* text : {"99999999999999999", "922337203685477.5808", "1e20", "-1e20", "(1E99999)"})
         EXPECT_TRUE(!ParseNumber(QString(text)) && IsTooLargeNumber(QString(text))) << text;
 
+    // An amount paid is the exact number's cents.
+    const std::pair<const char*, const char*> cents[] = {
+        {"352.455", "352.46"}, {"$352.45499", "352.45"}, {"(0.0049999)", "0"}, {"-2.5E-2", "-0.03"}};
+    for (const auto& [text, amount] : cents)
+        EXPECT_EQ(ParseCents(QString(text)), Amount(amount)) << text;
+
     UseRegion("de_DE");
     EXPECT_EQ(ParseNumber(u"1.500"), Amount("1500"));
     EXPECT_EQ(ParseNumber(u"1,5e3"), Amount("1500"));
+    EXPECT_EQ(ParseCents(u"1.234,565"), Amount("1234.57"));
     EXPECT_FALSE(ParseNumber(u"1.5"));
     UseRegion("fr_FR");
     EXPECT_EQ(ParseNumber(u"1 500,25"), Amount("1500.25"));

@@ -74,12 +74,15 @@ TEST_F(Layout, ProductAndShareAreMoneyToTheCent)
                                    {Amount(row.amount), Amount(row.factor), row.rate});
     }
     WriteFile("Harvest.rpt", R"({"table": "Crates",
-        "formulas": {"Charge": ["product", "Amount", "Factor"], "Tax": ["share", "Amount", "Rate"]},
-        "columns": [{"heading": "Charge", "text": "{Charge:number}"}, {"heading": "Tax", "text": "{Tax:number}"}]})");
+        "formulas": {"Charge": ["product", "Amount", "Factor"], "Tax": ["share", "Amount", "Rate"],
+                     "Levy": ["product", "Amount", "Rate"], "Toll": ["product", "Rate", "Amount"]},
+        "columns": [{"heading": "Charge", "text": "{Charge:number}"}, {"heading": "Tax", "text": "{Tax:number}"},
+                    {"heading": "Levy", "text": "{Levy:number}"}, {"heading": "Toll", "text": "{Toll:number}"}]})");
 
+    // A product with a Double rate, as the VAT line of an invoice has, is its share.
     const QString page = Print().value(0);
     for (const auto& row : cases)
-        EXPECT_THAT(page, Shows(QString("\n%1 %2\n").arg(row.product, row.share)));
+        EXPECT_THAT(page, Shows(QString("\n%1 %2 %2 %2\n").arg(row.product, row.share)));
 }
 
 TEST_F(Layout, AFaultNamesTheFileAndWhatIsWrong)
