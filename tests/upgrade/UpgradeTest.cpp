@@ -11,6 +11,9 @@
 #include "support/window/RunningProgram.h"
 
 #include <QFile>
+#include <QScopeGuard>
+
+#include <unistd.h>
 
 namespace tarn {
 namespace {
@@ -183,6 +186,35 @@ TEST_F(Upgrading, AFileOfTheCurrentVersionGetsTheQueriesThatSumMoneyAndKeepsItsV
     const QByteArray current = ReadFile(gDatabasePath);
     EXPECT_EQ(Control(), "");
     EXPECT_TRUE(ReadFile(gDatabasePath) == current);
+}
+
+// As for a user who may only read the shared file: the start goes on with the file's texts.
+TEST_F(Upgrading, AFileThatCannotBeWrittenKeepsItsOlderQueriesAndStarts)
+{
+    {
+        Database database = OpenDatabase();
+        for (int start = 0; start < 4 && !Upgrade(database); ++start) {
+        }
+        Structure(database).SetQueryText("qaggInvoiceTotal",
+                                         "SELECT InvoiceID, Sum(ItemRate) AS InvoiceAmt FROM tblInvoiceItems "
+                                         "GROUP BY InvoiceID;");
+    }
+    const QByteArray before = ReadFile(gDatabasePath);
+    const QFile::Permissions usual = QFile::permissions(Folder());
+    ASSERT_TRUE(QFile::setPermissions(gDatabasePath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    // The superuser may write anywhere.
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    const auto restore = qScopeGuard([&] {
+        EXPECT_EQ(seteuid(user), 0);
+        QFile::setPermissions(Folder(), usual);
+    });
+
+    EXPECT_EQ(Control(), "");
+    EXPECT_FALSE(gUpgradeFailed);
+    EXPECT_TRUE(ReadFile(gDatabasePath) == before);
 }
 
 TEST_F(Upgrading, AnUnknownVersionChangesNothing)

@@ -112,10 +112,16 @@ void UseCurrentMoneyQueries(Database& database)
     }
     if (outdated.empty())
         return;
-    Transaction transaction(database);
-    for (const QueryDef* query : outdated)
-        structure.SetQueryText(query->name, query->text);
-    transaction.Commit();
+    // A user who may only read the file goes on with its texts, until somebody who may write it starts.
+    try {
+        Transaction transaction(database);
+        for (const QueryDef* query : outdated)
+            structure.SetQueryText(query->name, query->text);
+        transaction.Commit();
+    } catch (const Error& error) {
+        if (error.Number() != Error::ReadOnly)
+            throw;
+    }
 }
 
 bool Upgrade(Database& database)

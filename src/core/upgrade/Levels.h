@@ -12,7 +12,8 @@ inline const QString kFirstVersion = "Version 2.0 Beta 1";
 bool Upgrade(Database& database);
 
 // Gives the schema's queries that work out money their texts of this program, in a file of the current
-// version too, whose version text stays. A file whose texts are current is not written to.
+// version too, whose version text stays. A file whose texts are current is not written to, nor is one that
+// cannot be written.
 void UseCurrentMoneyQueries(Database& database);
 
 } // namespace tarn
