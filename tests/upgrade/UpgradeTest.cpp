@@ -174,6 +174,7 @@ TEST_F(Upgrading, AFileOfTheCurrentVersionGetsTheQueriesThatSumMoneyAndKeepsItsV
             "qselClientPaymentHistory",
             "SELECT tblInvoice.ClientName, tblPayment.PaymentAmt FROM tblInvoice INNER JOIN "
             "tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID");
+        structure.DeleteQuery("qselOpenInvoices");
     }
     ASSERT_EQ(Version(), kSchemaVersion);
     EXPECT_EQ(Control(), "");

@@ -105,18 +105,27 @@ std::vector<Level> Chain()
 void UseCurrentMoneyQueries(Database& database)
 {
     Structure structure(database);
+    const QStringList stored = structure.QueryNames();
     std::vector<const QueryDef*> outdated;
+    std::vector<const QueryDef*> missing;
     for (const QueryDef& query : SchemaQueries()) {
-        if (query.money && structure.QueryText(query.name) != query.text)
+        if (!query.money)
+            continue;
+        if (!stored.contains(query.name, Qt::CaseInsensitive))
+            missing.push_back(&query);
+        else if (structure.QueryText(query.name) != query.text)
             outdated.push_back(&query);
     }
-    if (outdated.empty())
+    if (outdated.empty() && missing.empty())
         return;
     // A user who may only read the file goes on with its texts, until somebody who may write it starts.
     try {
         Transaction transaction(database);
         for (const QueryDef* query : outdated)
             structure.SetQueryText(query->name, query->text);
+        // Another program may have deleted one; the pages and reports need it.
+        for (const QueryDef* query : missing)
+            structure.CreateQuery(query->name, query->text);
         transaction.Commit();
     } catch (const Error& error) {
         if (error.Number() != Error::ReadOnly)

@@ -11,9 +11,9 @@ inline const QString kFirstVersion = "Version 2.0 Beta 1";
 // The earliest versions move on by one level only. True when the current structure was reached.
 bool Upgrade(Database& database);
 
-// Gives the schema's queries that work out money their texts of this program, in a file of the current
-// version too, whose version text stays. A file whose texts are current is not written to, nor is one that
-// cannot be written.
+// Gives the schema's queries that work out money their texts of this program, and makes those that are
+// missing, in a file of the current version too, whose version text stays. A file whose texts are current is
+// not written to, nor is one that cannot be written.
 void UseCurrentMoneyQueries(Database& database);
 
 } // namespace tarn
