@@ -62,9 +62,11 @@ QString DatesCondition(const DateLimits& limits)
 std::vector<qint64> TimesWithoutReadableDates()
 {
     std::vector<qint64> timeIds;
-    for (const Values& row : OpenDatabase().Select(
-             "SELECT TimeID FROM tblTime WHERE (StartTime Is Not Null AND Not IsDate(StartTime)) "
-             "OR (EndTime Is Not Null AND Not IsDate(EndTime)) ORDER BY TimeID"))
+    // Only those that the list shows, since the user is told to delete them there.
+    for (const Values& row :
+         OpenDatabase().Select(RecordedTimesQuery() +
+                               " AND ((t.StartTime Is Not Null AND Not IsDate(t.StartTime)) "
+                               "OR (t.EndTime Is Not Null AND Not IsDate(t.EndTime))) ORDER BY t.TimeID"))
         timeIds.push_back(row[0].ToInt());
     return timeIds;
 }

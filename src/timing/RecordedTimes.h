@@ -15,7 +15,7 @@ QString DatesCondition(DateRange range);
 QString DatesCondition(const DateLimits& limits);
 
 // The times whose start or end is stored as something that is no date, which another program must have
-// written. They are listed without their dates, and count no hours.
+// written, of those that the list shows. They are listed without their dates, and count no hours.
 std::vector<qint64> TimesWithoutReadableDates();
 
 // Each row counts with its hours already rounded.

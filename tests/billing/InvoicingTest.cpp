@@ -53,6 +53,9 @@ TEST_F(Invoicing, SelectedTimesBecomeOneLineForEachProjectInTheOrderSelected)
     AddTime("2026-12-14 23:30", "2026-12-15 00:15");
     AddHour(16, 2, 1);
     Sql("UPDATE tblVersion SET InvStart = 50");
+    // Other programs' Yes, which the list shows as such.
+    Connection(gDatabasePath).Run("UPDATE tblTime SET Billable = 'x' WHERE TimeID = 1");
+    Connection(gDatabasePath).Run("UPDATE tblTime SET Billable = 0.5 WHERE TimeID = 2");
     Open();
     InvoiceRows({2, 1, 0});
     EXPECT_EQ(Headers().mid(1),

@@ -111,6 +111,16 @@ TEST_F(TimeReport, TheRoundingOptionChoosesTheHours)
     }
 }
 
+TEST_F(TimeReport, AnyYesThatAnotherProgramStoredIsBillableInTheRowsAndTheHours)
+{
+    Connection file(gDatabasePath);
+    for (const auto& [comments, billable] :
+         {std::pair{"a", "1"}, {"b", "0.5"}, {"c", "'x'"}, {"d", "X'01'"}, {"e", "0.0"}})
+        file.Run(QString("UPDATE tblTime SET Billable = %1 WHERE Comments = '%2'").arg(billable, comments));
+    EXPECT_EQ(MakeTimeReportTable({.billableOnly = true}), 4);
+    EXPECT_THAT(Print("TimesByClient.rpt"), ElementsAre(Shows("Grand Total 1.32 1.32")));
+}
+
 TEST_F(TimeReport, ATimeWhoseDatesCannotBeReadCountsNoHoursAndSpoilsNothing)
 {
     Connection(gDatabasePath).Run("UPDATE tblTime SET StartTime = 'hello' WHERE Comments = 'a'");

@@ -98,7 +98,11 @@ Value ValueOf(sqlite3_value* value, FieldType type)
             sqlite3_value_type(value) == SQLITE_TEXT ? CalendarTime::Read(TextOf(value)) : std::nullopt;
         return time ? Value(time->Moment()) : Value();
     }
-    switch (sqlite3_value_type(value)) {
+    const int stored = sqlite3_value_type(value);
+    // Any value but 0 is Yes, as a statement compares it: what is shown as Yes is what is counted as Yes.
+    if (type == FieldType::YesNo && stored != SQLITE_NULL)
+        return stored != SQLITE_INTEGER && stored != SQLITE_FLOAT ? true : sqlite3_value_double(value) != 0;
+    switch (stored) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER: {

@@ -33,7 +33,7 @@ std::string_view TextOf(sqlite3_value* value);
 // text without a NUL (never a binary value). Null suits every type.
 bool Suits(sqlite3_value* value, FieldType type);
 // A value that another program stored against its field's type comes back as what it is; a date field's
-// value that is no date, as Null.
+// value that is no date, as Null; a Yes/No field's value other than 0, such as 1, 0.5 or a word, as Yes.
 Value ValueOf(sqlite3_value* value, FieldType type);
 // The value as a field of that type holds it.
 Value Coerce(const Value& value, FieldType type);
