@@ -39,6 +39,15 @@ bool WriteToLog(int number, const QString& description, const QString& source)
     }
 }
 
+QString NamedKeys(const QStringList& keys)
+{
+    constexpr qsizetype kMostNamed = 20;
+    QStringList named = keys.first(std::min(kMostNamed, keys.size()));
+    const qsizetype more = keys.size() - named.size();
+    const QString last = more > 0 ? QString("%1 more").arg(more) : named.takeLast();
+    return named.isEmpty() ? last : named.join(", ") + " and " + last;
+}
+
 void LogError(int number, const QString& description, const QString& source)
 {
     // Timers go on while the user reads the message; their errors must not pile up more messages.

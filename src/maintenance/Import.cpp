@@ -1,5 +1,6 @@
 #include "maintenance/Import.h"
 
+#include "core/ErrorLog.h"
 #include "core/libTarnwick.h"
 #include "maintenance/DatabaseFiles.h"
 #include "maintenance/TaskRenumbering.h"
@@ -75,16 +76,13 @@ void CopyTimes(Database& database)
                      OfferedTimes(kTaskComesToo));
 }
 
-// "tblTime 4, 9, 12", with at most a few numbers for each table.
-QString KeysOf(const QString& table, const std::vector<Values>& keys)
+// "tblTime 4, 9 and 12".
+QString KeysOf(const QString& table, const std::vector<Values>& rows)
 {
-    constexpr qsizetype kMostNamed = 20;
-    QStringList numbers;
-    for (const Values& key : keys | std::views::take(kMostNamed))
-        numbers += key[0].ToText();
-    if (std::ssize(keys) > kMostNamed)
-        numbers += QString("and %1 more").arg(std::ssize(keys) - kMostNamed);
-    return table + u' ' + numbers.join(", ");
+    QStringList keys;
+    for (const Values& row : rows)
+        keys += row[0].ToText();
+    return table + u' ' + NamedKeys(keys);
 }
 
 // The rows that the copy will pass over since a value of theirs does not fit, and the times of such tasks.

@@ -25,8 +25,6 @@
 namespace tarn {
 namespace {
 
-constexpr qsizetype kMostNamed = 20;
-
 std::vector<GridColumn> TimesColumns()
 {
     return {{"EmployeeID", "EmployeeID"},
@@ -44,17 +42,6 @@ std::vector<GridColumn> TimesColumns()
             {"Billable", "Billable", 9, Qt::AlignHCenter}};
 }
 
-// "2", "2 and 3", "2, 3 and 4"; beyond the first few, "and 5 more".
-QString Enumerated(const std::vector<qint64>& numbers)
-{
-    QStringList named;
-    for (const qint64 number : numbers | std::views::take(kMostNamed))
-        named += QString::number(number);
-    const qsizetype more = std::ssize(numbers) - named.size();
-    const QString last = more > 0 ? QString("%1 more").arg(more) : named.takeLast();
-    return named.isEmpty() ? last : named.join(", ") + " and " + last;
-}
-
 QString UnreadableDatesMessage(const std::vector<qint64>& timeIds)
 {
     const QString text =
@@ -63,7 +50,10 @@ QString UnreadableDatesMessage(const std::vector<qint64>& timeIds)
               "It is listed on Recorded Times without that date, and can be deleted there."
             : "The recorded times numbered %1 have a start or end that is not a date.\r"
               "They are listed on Recorded Times without those dates, and can be deleted there.";
-    return text.arg(Enumerated(timeIds));
+    QStringList keys;
+    for (const qint64 timeId : timeIds)
+        keys += QString::number(timeId);
+    return text.arg(NamedKeys(keys));
 }
 
 std::optional<QString> AskForDatesCondition()

@@ -132,10 +132,10 @@ TEST_F(Import, RowsWithValuesThatTheirFieldsCannotHoldStayBehind)
     EXPECT_EQ(ReadFile(source), untouched);
     EXPECT_EQ(Get<DataControl>("dtaTimes").RecordCount(), 5);
     const std::string log = TakeLog().toStdString();
-    EXPECT_THAT(log,
-                testing::StartsWith("13,\"These rows hold a value that their field cannot hold, or belong "
-                                    "to such a task, and were not imported: tblAlarm 6, 7; tblTask 1, 5, "
-                                    "6; tblTime 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16\",\"frmMain\","));
+    EXPECT_THAT(
+        log, testing::StartsWith("13,\"These rows hold a value that their field cannot hold, or belong "
+                                 "to such a task, and were not imported: tblAlarm 6 and 7; tblTask 1, 5 "
+                                 "and 6; tblTime 4, 5, 6, 7, 8, 11, 12, 13, 14, 15 and 16\",\"frmMain\","));
     EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
 }
 
