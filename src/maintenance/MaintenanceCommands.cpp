@@ -95,13 +95,16 @@ void MaintenanceCommands::mnuFileImport_Click()
         Tell(Sign::Information, "Import completed successfully.");
         return;
     }
-    WriteToLog(Error::TypeMismatch,
-               "These rows hold a value that their field cannot hold, or belong to such a task, and were not "
-               "imported: " +
-                   leftBehind,
-               "frmMain");
+    const bool logged =
+        WriteToLog(Error::TypeMismatch,
+                   "These rows hold a value that their field cannot hold, or belong to such a "
+                   "task, and were not imported: " +
+                       leftBehind,
+                   "frmMain");
+    // Where the log cannot be written, the message itself names them.
     Tell(Sign::Information, "Import completed successfully.\r\rSome rows hold a value that their field "
-                            "cannot hold, and were left behind in the other file. The log names them.");
+                            "cannot hold, and were left behind in the other file. " +
+                                (logged ? QString("The log names them.") : "They are: " + leftBehind + "."));
 }
 
 void MaintenanceCommands::mnuFileExport_Click()

@@ -1,9 +1,13 @@
 #include "maintenance/Import.h"
 
 #include "Firm.h"
+#include "core/ErrorLog.h"
 #include "maintenance/Archive.h"
 #include "maintenance/Backup.h"
 #include "platform/controls/DataControl.h"
+
+#include <QDir>
+#include <QScopeGuard>
 
 #include <gmock/gmock.h>
 
@@ -137,6 +141,20 @@ TEST_F(Import, RowsWithValuesThatTheirFieldsCannotHoldStayBehind)
                                  "to such a task, and were not imported: tblAlarm 6 and 7; tblTask 1, 5 "
                                  "and 6; tblTime 4, 5, 6, 7, 8, 11, 12, 13, 14, 15 and 16\",\"frmMain\","));
     EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+}
+
+// The message says where to look only where the log could be written.
+TEST_F(Import, WhereTheLogCannotBeWrittenTheMessageNamesWhatStayedBehind)
+{
+    CarelessWriter(source).Run("INSERT INTO tblTask VALUES (5, X'00FF00')");
+    ASSERT_TRUE(QDir().mkdir(ErrorLogPath()));
+    const auto removeFolder = qScopeGuard([] { QDir().rmdir(ErrorLogPath()); });
+    ASSERT_TRUE(Start());
+    user.Picks(source);
+    user.Reads("Import completed successfully.\r\rSome rows hold a value that their field cannot hold, and "
+               "were left behind in the other file. They are: tblTask 5.");
+    Menu("mnuFileImport");
+    EXPECT_EQ(Column("SELECT TaskID FROM tblTask WHERE TaskID = 5"), "");
 }
 
 TEST_F(Import, ItsTasksAndAlarmsAreThereAtOnceAndARunningTimingGoesOn)
