@@ -98,6 +98,15 @@ Currency ReadVAT()
 
 } // namespace
 
+std::optional<qint64> WholeOption(const QString& name)
+{
+    const QString text = Read(name).trimmed();
+    const auto number = text.isEmpty() ? Currency() : Currency::FromText(text);
+    if (!number)
+        return {};
+    return DivideHalfEven(number->Units(), Currency::kScale);
+}
+
 bool IsVATPercent(Currency percent)
 {
     return percent >= Currency() && percent <= Currency::FromInt(kMostVATPercent);
