@@ -37,11 +37,6 @@ BillingOptions::BillingOptions()
     AddInvStart(*grid);
 }
 
-bool BillingOptions::HasStrayCycle()
-{
-    return GetRegValue(kOptionsKey, "Cycle").toInt() > gCycleStart;
-}
-
 void BillingOptions::TakeCycle()
 {
     gBillingCycle = static_cast<BillingCycle>(optOptionsBilling->Selected());

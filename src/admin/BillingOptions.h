@@ -19,9 +19,6 @@ class BillingOptions : public QGroupBox {
 public:
     BillingOptions();
 
-    // The stored cycle start is none of the list's, so that the first, which is shown, is a change.
-    static bool HasStrayCycle();
-
     void TakeCycle();
     void StoreInvStart();
 

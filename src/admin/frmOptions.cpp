@@ -5,7 +5,6 @@
 #include "admin/DataLocation.h"
 #include "admin/GeneralOptions.h"
 #include "core/Globals.h"
-#include "core/Money.h"
 #include "core/Settings.h"
 #include "platform/controls/Focus.h"
 #include "ui/shared/Widgets.h"
@@ -35,7 +34,7 @@ frmOptions::frmOptions()
     buttons->insertWidget(0, lblBillerRequired);
     layout->addLayout(buttons);
     ButtonOf(Button::OK).setDefault(true);
-    SetPending(BillingOptions::HasStrayCycle());
+    SetPending(false);
 
     connect(SSTabOptions, &QTabWidget::currentChanged, lblBillerRequired, &QLabel::setVisible);
     connect(mGeneral, &GeneralOptions::Changed, this, [this] { SetPending(true); });
@@ -52,7 +51,6 @@ bool frmOptions::ApplyOptions()
     if (!mGeneral->Check())
         return false;
     mGeneral->TakeSettings();
-    UseVat(gVATPercent);
     SaveSettings();
     mBiller->ShowOptionsMasks();
     emit Applied();

@@ -79,7 +79,7 @@ bool frmMain::Form_Load(frmAbout* splash)
         return false;
 
     Trap(FormName(), LoadSettings);
-    UseVat(gVATPercent);
+    ServeVatToStatements();
     if (opened) {
         Trap(FormName(), [this] {
             for (Page* page : mPages->InLoadingOrder())

@@ -1,5 +1,6 @@
 #include "core/Money.h"
 
+#include "core/Globals.h"
 #include "platform/db/Definitions.h"
 #include "platform/db/Environment.h"
 
@@ -20,11 +21,11 @@ InvoiceSums SumInvoice(const std::vector<Currency>& lineAmounts, Currency vatPer
     return sums;
 }
 
-void UseVat(Currency percent)
+void ServeVatToStatements()
 {
-    gSqlEnvironment.namedValue = [percent](const QString& name) -> std::optional<Value> {
+    gSqlEnvironment.namedValue = [](const QString& name) -> std::optional<Value> {
         if (SameName(name, kVatPercentName))
-            return percent;
+            return gVATPercent;
         return std::nullopt;
     };
 }

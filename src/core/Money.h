@@ -20,9 +20,9 @@ InvoiceSums SumInvoice(const std::vector<Currency>& lineAmounts, Currency vatPer
 
 // The name under which the stored queries read the VAT percent.
 inline const QString kVatPercentName = "VATPercent";
-// The VAT percent that every statement from now on reads, the firm's data controls included. The start calls
-// it once the options are read, and the Options dialog whenever it has changed them.
-void UseVat(Currency percent);
+// Lets every statement, the firm's data controls included, read the VAT percent where it uses it, from
+// gVATPercent itself, so that no copy of it can fall behind the option. The start calls it once.
+void ServeVatToStatements();
 
 // The same rule in the dialect, over tblInvoiceItems' fields and the value named kVatPercentName.
 QString LineAmountSql();

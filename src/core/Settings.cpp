@@ -7,7 +7,6 @@
 #include "platform/desktop/Region.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace tarn {
 namespace {
@@ -37,52 +36,76 @@ QString ReadOrStore(const QString& name, const QString& standard)
     return standard;
 }
 
-std::optional<Currency> LeadingNumber(QString text)
+// A setting that cannot be used goes back to its default, in the file too, and the user is told once.
+void Reset(const QString& name, const QString& standard, const QString& reason)
 {
-    static const QRegularExpression kNumber(R"(^[-+]?[0-9]*\.?[0-9]*)");
-    return Currency::FromText(kNumber.match(text.remove(u' ')).captured());
+    Write(name, standard);
+    LogError(Error::InvalidValue,
+             QString("The %1 setting %2 and has been set to %3.").arg(name, reason, standard),
+             kLibrarySource);
 }
 
-qint64 ReadWhole(const QString& name)
+// The whole text, read as an amount is: "1e9" is a billion, never 1. A missing value is 0.
+std::optional<Currency> ReadNumber(const QString& name, QString text, const QString& standard = "0")
 {
-    return DivideHalfEven(LeadingNumber(Read(name)).value_or(Currency()).Units(), Currency::kScale);
+    text = text.trimmed();
+    if (text.isEmpty())
+        return Currency();
+    const auto number = Currency::FromText(text);
+    if (!number)
+        Reset(name, standard, "was not a number");
+    return number;
 }
 
-// A hand-edited number beyond the choices counts as the first.
+// A whole number, halves to the even neighbour: nothing when the setting was reset.
+std::optional<qint64> ReadWhole(const QString& name, const QString& text, const QString& standard = "0")
+{
+    const auto number = ReadNumber(name, text, standard);
+    if (!number)
+        return {};
+    return DivideHalfEven(number->Units(), Currency::kScale);
+}
+
 template <class Choice>
 Choice ReadChoice(const QString& name, Choice last)
 {
-    const qint64 number = ReadWhole(name);
-    return static_cast<Choice>(number >= 0 && number <= static_cast<int>(last) ? number : 0);
+    const auto number = ReadWhole(name, Read(name));
+    if (number && *number >= 0 && *number <= static_cast<int>(last))
+        return static_cast<Choice>(*number);
+    if (number)
+        Reset(name, "0", "was not one of its choices");
+    return {};
 }
 
-// Only the first character counts.
+// Any number but 0 is on.
 bool ReadSwitch(const QString& name, bool standard)
 {
-    const int digit = ReadOrStore(name, standard ? "1" : "0").front().digitValue();
-    return digit < 0 ? standard : digit != 0;
+    const QString text = standard ? "1" : "0";
+    const auto number = ReadWhole(name, ReadOrStore(name, text), text);
+    return number ? *number != 0 : standard;
 }
 
 // Either decimal mark: the region may have changed since the rate was saved.
 Currency ReadVAT()
 {
-    QString text = Read("VAT").trimmed();
-    const auto percent = LeadingNumber(text.replace(u',', u'.'));
-    if (percent && !percent->IsZero() && IsVATPercent(*percent))
-        return *percent;
-    Write("VAT", "0");
+    const auto percent = ReadNumber("VAT", Read("VAT").replace(u',', u'.'));
     if (percent && !IsVATPercent(*percent))
-        LogError(Error::InvalidValue,
-                 QString("The VAT setting was not a percentage from 0 to %1 and has been set to 0.")
-                     .arg(kMostVATPercent),
-                 kLibrarySource);
-    else if (!percent && !text.isEmpty())
-        LogError(Error::TypeMismatch, "The VAT setting was not a number and has been set to 0.",
-                 kLibrarySource);
-    return {};
+        Reset("VAT", "0", QString("was not a percentage from 0 to %1").arg(kMostVATPercent));
+    else if (percent && percent->IsZero())
+        Write("VAT", "0");
+    return percent && IsVATPercent(*percent) ? *percent : Currency();
 }
 
 } // namespace
+
+std::optional<qint64> WholeOption(const QString& name)
+{
+    const QString text = Read(name).trimmed();
+    const auto number = text.isEmpty() ? Currency() : Currency::FromText(text);
+    if (!number)
+        return {};
+    return DivideHalfEven(number->Units(), Currency::kScale);
+}
 
 bool IsVATPercent(Currency percent)
 {
@@ -137,11 +160,11 @@ void LoadSettings()
     gRounding = ReadChoice("Rounding", Rounding::Hour);
     gBillingCycle = ReadChoice("Billing", BillingCycle::Monthly);
     gCycleStart = ReadChoice("Cycle", CycleStartCount(gBillingCycle) - 1);
-    gAlarmOn = ReadWhole("AlarmOn") != 0;
+    gAlarmOn = ReadWhole("AlarmOn", Read("AlarmOn")).value_or(0) != 0;
     gManTimesEndRange = ReadChoice("ManTimesEndRange", Daytime::PM);
     gManHoursStartTime = ReadOrStore("ManHoursStartTime", "9" + gTimeSep + "00");
     gManHoursStartRange = ReadChoice("ManHoursStartRange", Daytime::PM);
-    gManHoursDefaultToday = ReadWhole("ManHoursDefaultToday") != 0;
+    gManHoursDefaultToday = ReadWhole("ManHoursDefaultToday", Read("ManHoursDefaultToday")).value_or(0) != 0;
     gVATPercent = ReadVAT();
     gInTray = ReadSwitch("InTray", false);
     gMasks = ReadSwitch("Masks", true);

@@ -23,6 +23,9 @@ void SetDataDir(const QString& folder);
 inline constexpr int kMostVATPercent = 100;
 bool IsVATPercent(Currency percent);
 
+// A whole-number option read as the loading reads it, halves to even; nothing when it is no number.
+std::optional<qint64> WholeOption(const QString& name);
+
 // Every option but the data folder.
 void LoadSettings();
 void SaveSettings();

@@ -14,8 +14,14 @@ std::optional<FindCriterion> MakeFindCriterion(const Column& field, Match match,
             return std::nullopt;
         return FindCriterion{"DateDiff('d', " + name + ", ?) = 0", *moment};
     }
+    if (field.type == FieldType::YesNo) {
+        const auto yes = ParseValue(text, FieldType::YesNo);
+        if (!yes || yes->IsNull())
+            throw Error(Error::TypeMismatch, "'" + text + "' is neither True nor False.");
+        return FindCriterion{name + " = ?", *yes};
+    }
     if (field.type != FieldType::Text) {
-        const auto number = Currency::FromText(text.trimmed().replace(CurrentRegion().decimalMark, u'.'));
+        const auto number = ParseNumber(text);
         if (!number)
             throw Error(Error::TypeMismatch, "'" + text + "' is not a number.");
         return FindCriterion{name + " = ?", *number};

@@ -96,7 +96,9 @@ QString ReadComments()
 
 bool ReadBillable()
 {
-    return Read("Billable").toInt() != 0;
+    // By the one rule of Yes/No; a missing value is No.
+    const QString billable = Read("Billable").trimmed();
+    return !billable.isEmpty() && Value(billable).ToBool();
 }
 
 DateTime ReadStart()

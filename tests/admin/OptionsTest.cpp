@@ -74,7 +74,6 @@ TEST_F(Options, EverySettingSurvivesARestartUnderADecimalComma)
 
     gVATPercent = {};
     gRounding = {};
-    UseVat({});
     Start();
     EXPECT_EQ(gVATPercent, Currency::FromText(u"7.125"));
     EXPECT_EQ(Rows(vatOf100), QStringList{"7.13"});
@@ -112,17 +111,19 @@ TEST_F(Options, NothingIsWrittenWithoutAChangeOrAfterCancel)
     EXPECT_TRUE(ReadFile(gDatabasePath) == database);
 }
 
-TEST_F(Options, AStoredCycleBeyondItsListOpensAsAChange)
+TEST_F(Options, AStoredCycleBeyondItsListIsResetAtTheStartWithAMessage)
 {
     SetRegValue(kOptionsKey, "Billing", "2");
     SetRegValue(kOptionsKey, "Cycle", "5");
+    user.ReadsErrorNotice();
     Start();
+    EXPECT_THAT(TakeLog().toStdString(), testing::HasSubstr("Cycle setting was not one of its choices"));
+    EXPECT_EQ(Setting("Cycle"), "0");
     InOptions([] {
         EXPECT_EQ(Text("cboOptionsCycle(2)"), "1st, 16th");
-        Click(kApply);
+        EXPECT_FALSE(IsEnabled(kApply));
         Click(kOK);
     });
-    EXPECT_EQ(Setting("Cycle"), "0");
 }
 
 TEST_F(Options, TheStartTimeIsCompletedOrRefusedAndAnEmptyOneChangesNothing)

@@ -198,6 +198,23 @@ TEST_F(Payments, WhatCannotBeStoredChangesNothingAndStaysInItsBox)
     }
 }
 
+// An amount paid is what was typed rounded once to cents; by way of four decimals these would show 0.01,
+// 352.46 and -0.01.
+TEST_F(Payments, TheAmountBoxShowsWhatIsStoredByTheOneRounding)
+{
+    Open();
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"0.004951", "$0.00", "0"}, {"352.45499", "$352.45", "352.45"}, {"-0.0049999", "$0.00", "0"}};
+    for (const auto& [typed, shown, stored] : cases) {
+        SCOPED_TRACE(typed);
+        Fill("mskPaymentAmount", QString(typed) + u'\t');
+        EXPECT_EQ(Text("mskPaymentAmount"), shown);
+        Click("Save");
+        EXPECT_EQ(Rows("SELECT PaymentAmt FROM tblPayment WHERE PaymentID = 1"), QStringList{stored});
+        EXPECT_EQ(Text("mskPaymentAmount"), shown);
+    }
+}
+
 TEST_F(Payments, TheyLeaveThePageWithTheirInvoiceAndTheLastOneEmptiesIt)
 {
     Open();

@@ -92,16 +92,57 @@ TEST_F(Settings, VATKeepsItsFractionUnderEitherMark)
 TEST_F(Settings, HandEditedValuesStayInRange)
 {
     LoadHandEdited("Rounding=2.5 hours\nBilling=2\nCycle=5\nInTray=10\nMasks=yes\nManTimesEndRange=-1\n");
-    EXPECT_EQ(gRounding, Rounding::HalfHour);
+    EXPECT_EQ(gRounding, Rounding::Minute);
     EXPECT_EQ(gCycleStart, 0);
     EXPECT_TRUE(gInTray);
     EXPECT_TRUE(gMasks);
     EXPECT_EQ(gManTimesEndRange, Daytime::AM);
+    EXPECT_EQ(TakeLog().count("setting was"), 4);
 
-    LoadHandEdited("Rounding=3.5\nBilling=99999999999999999999\nVAT=high\n");
-    EXPECT_EQ(gRounding, Rounding::Minute);
+    LoadHandEdited("Rounding=2.5\nBilling=99999999999999999999\nVAT=high\n");
+    EXPECT_EQ(gRounding, Rounding::HalfHour);
     EXPECT_EQ(gBillingCycle, BillingCycle::Weekly);
     EXPECT_TRUE(TakeLog().contains("VAT"));
+}
+
+// Each is read whole, as an amount is: what is no number, or none of the setting's, goes back to its
+// default in the file with a line in the log, and is never read as some other number.
+TEST_F(Settings, ASettingThatCannotBeUsedIsResetWithAMessageAndNeverReadAsAnotherNumber)
+{
+    const struct {
+        const char* line;
+        const char* stored; // afterwards; the line's own text when it was used
+        const char* message;
+    } cases[] = {
+        {"VAT=1e9", "0", "VAT setting was not a percentage from 0 to 100"},
+        {"VAT=1.75e1", "1.75e1", ""},
+        {"VAT=-5", "0", "VAT setting was not a percentage"},
+        {"VAT=nan", "0", "VAT setting was not a number"},
+        {"VAT=7.5%", "0", "VAT setting was not a number"},
+        {"Rounding=1e9", "0", "Rounding setting was not one of its choices"},
+        {"Rounding=3e0", "3e0", ""},
+        {"Billing=2x", "0", "Billing setting was not a number"},
+        {"Cycle=-0.4", "-0.4", ""},
+        {"AlarmOn=1e-9", "1e-9", ""},
+        {"ManHoursStartRange=2", "0", "ManHoursStartRange setting was not one of its choices"},
+        {"ManHoursDefaultToday=on", "0", "ManHoursDefaultToday setting was not a number"},
+        {"Masks=0e5", "0e5", ""},
+        {"InTray=1.5x", "0", "InTray setting was not a number"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.line);
+        LoadHandEdited(row.line);
+        const QString name = QString(row.line).section(u'=', 0, 0);
+        EXPECT_EQ(GetRegValue(kOptionsKey, name), row.stored);
+        const QString log = TakeLog();
+        EXPECT_EQ(log.count("setting was"), *row.message ? 1 : 0) << log.toStdString();
+        EXPECT_TRUE(log.contains(row.message)) << log.toStdString();
+    }
+    LoadHandEdited("VAT=1.75e1\nRounding=3e0\nAlarmOn=1e-9\nMasks=0e5\n");
+    EXPECT_EQ(gVATPercent, Amount("17.5"));
+    EXPECT_EQ(gRounding, Rounding::Hour);
+    EXPECT_FALSE(gAlarmOn);
+    EXPECT_FALSE(gMasks);
 }
 
 TEST_F(Settings, RegionalValuesGiveTheMasksAndTheDateOrder)

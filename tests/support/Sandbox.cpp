@@ -34,7 +34,7 @@ void ResetGlobals()
 Sandbox::Sandbox() : mFormerFolder(QDir::currentPath()), mFormerSettings(qgetenv("XDG_CONFIG_HOME"))
 {
     ResetGlobals();
-    UseVat(gVATPercent);
+    ServeVatToStatements();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(mSettings.path()));
     QDir::setCurrent(Folder());
     gAppPath = Folder() + u'/';
@@ -58,7 +58,6 @@ QString Sandbox::Folder() const
 void Sandbox::ChargeVat(const char* percent)
 {
     gVATPercent = Amount(percent);
-    UseVat(gVATPercent);
 }
 
 void Sandbox::UseRegion(const char* localeName)

@@ -189,6 +189,25 @@ TEST_F(Upgrading, AFileOfTheCurrentVersionGetsTheQueriesThatSumMoneyAndKeepsItsV
     EXPECT_TRUE(ReadFile(gDatabasePath) == current);
 }
 
+// The time report's query is written in the region of the start that made it, and the money queries' rewrite
+// leaves it so.
+TEST_F(Upgrading, TheRewriteOfTheMoneyQueriesKeepsARegionalTimeReportQuery)
+{
+    const QString regional = ReportTimesQueryText("d.m.yyyy", "h.nn AM/PM");
+    {
+        Database database = OpenDatabase();
+        for (int start = 0; start < 4 && !Upgrade(database); ++start) {
+        }
+        Structure structure(database);
+        structure.SetQueryText("qselReportTimes", regional);
+        structure.DeleteQuery("qaggInvoiceTotal");
+    }
+    EXPECT_EQ(Control(), "");
+    const Structure structure(OpenDatabase());
+    EXPECT_EQ(structure.QueryText("qaggInvoiceTotal"), SchemaQueryText("qaggInvoiceTotal"));
+    EXPECT_EQ(structure.QueryText("qselReportTimes"), regional);
+}
+
 // As for a user who may only read the shared file: the start goes on with the file's texts.
 TEST_F(Upgrading, AFileThatCannotBeWrittenKeepsItsOlderQueriesAndStarts)
 {

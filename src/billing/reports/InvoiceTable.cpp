@@ -5,6 +5,7 @@
 #include "core/Money.h"
 #include "core/libTarnwick.h"
 
+#include <algorithm>
 #include <map>
 
 namespace tarn {
@@ -12,15 +13,58 @@ namespace {
 
 // The documented columns, then what was added after them. A rate is a Double, since the VAT line's has more
 // than four decimals for a VAT percent such as 8.875.
-const QString kColumns =
-    "InvoiceID, InvoiceDate, InvoiceRange, ClientName, Street, Suite, City, State, ZIP, ZipNoMask, "
-    "ContactFirst, ContactLast, Terms, PONumber, ItemDesc, CCur(qselInvoice.ItemQty) AS ItemQty, "
-    "CDbl(qselInvoice.ItemRate) AS ItemRate, ClientBalance, BillerName, BillerStreet, BillerSuite, "
-    "BillerCity, BillerState, BillerZip, BillerZipNoMask, BillerVoice, BillerVoiceNoMask, BillerFax, "
-    "BillerFaxNoMask, BillerEmail, BillerInternet, BillerMessage, ? AS MaskOption, ? AS VAT, ItemAmt";
+const QStringList kColumns = {"InvoiceID",
+                              "InvoiceDate",
+                              "InvoiceRange",
+                              "ClientName",
+                              "Street",
+                              "Suite",
+                              "City",
+                              "State",
+                              "ZIP",
+                              "ZipNoMask",
+                              "ContactFirst",
+                              "ContactLast",
+                              "Terms",
+                              "PONumber",
+                              "ItemDesc",
+                              "CCur(qselInvoice.ItemQty) AS ItemQty",
+                              "CDbl(qselInvoice.ItemRate) AS ItemRate",
+                              "ClientBalance",
+                              "BillerName",
+                              "BillerStreet",
+                              "BillerSuite",
+                              "BillerCity",
+                              "BillerState",
+                              "BillerZip",
+                              "BillerZipNoMask",
+                              "BillerVoice",
+                              "BillerVoiceNoMask",
+                              "BillerFax",
+                              "BillerFaxNoMask",
+                              "BillerEmail",
+                              "BillerInternet",
+                              "BillerMessage",
+                              "? AS MaskOption",
+                              "? AS VAT",
+                              "ItemAmt"};
 
-// Places in the list above.
-enum InvoiceColumn { InvoiceID = 0, ItemDesc = 14, ItemQty, ItemRate, ItemAmt = 34 };
+// The place of a column in the list above, by its name.
+qsizetype Place(const QString& name)
+{
+    const auto column = std::ranges::find_if(
+        kColumns, [&](const QString& column) { return column == name || column.endsWith(" AS " + name); });
+    Q_ASSERT(column != kColumns.end());
+    return column - kColumns.begin();
+}
+
+const struct {
+    qsizetype invoiceID = Place("InvoiceID");
+    qsizetype itemDesc = Place("ItemDesc");
+    qsizetype itemQty = Place("ItemQty");
+    qsizetype itemRate = Place("ItemRate");
+    qsizetype itemAmt = Place("ItemAmt");
+} kAt;
 
 // As the percent format shows it: 0.175 for 17.5 %.
 double VatRate()
@@ -37,9 +81,9 @@ std::map<qint64, Invoice> ReadInvoices(const Database& work)
 {
     std::map<qint64, Invoice> invoices;
     for (const Values& row : work.Select("ztblInvoice")) {
-        Invoice& invoice = invoices.try_emplace(row[InvoiceID].ToInt(), Invoice{row, {}}).first->second;
-        if (!row[ItemAmt].IsNull())
-            invoice.amounts.push_back(row[ItemAmt].ToCurrency());
+        Invoice& invoice = invoices.try_emplace(row[kAt.invoiceID].ToInt(), Invoice{row, {}}).first->second;
+        if (!row[kAt.itemAmt].IsNull())
+            invoice.amounts.push_back(row[kAt.itemAmt].ToCurrency());
     }
     return invoices;
 }
@@ -55,10 +99,10 @@ qint64 AddVatLines()
     for (const auto& [id, invoice] : ReadInvoices(work)) {
         Values line = invoice.firstRow;
         const InvoiceSums sums = SumInvoice(invoice.amounts, gVATPercent);
-        line[ItemDesc] = "Value Added Tax";
-        line[ItemQty] = sums.subtotal;
-        line[ItemRate] = VatRate();
-        line[ItemAmt] = sums.vat;
+        line[kAt.itemDesc] = "Value Added Tax";
+        line[kAt.itemQty] = sums.subtotal;
+        line[kAt.itemRate] = VatRate();
+        line[kAt.itemAmt] = sums.vat;
         const QString places = QStringList(std::ssize(line), "?").join(", ");
         added += work.ExecuteStrict("INSERT INTO ztblInvoice VALUES (" + places + ")", line);
     }
@@ -71,7 +115,7 @@ qint64 MakeTable(const QString& condition, Values parameters)
 {
     parameters.insert(parameters.begin(), {gMasks ? 1 : 0, VatRate()});
     const qint64 rows =
-        MakeWorkTable({"ztblInvoice", kColumns, "qselInvoice WHERE " + condition, parameters});
+        MakeWorkTable({"ztblInvoice", kColumns.join(", "), "qselInvoice WHERE " + condition, parameters});
     return gVATPercent.IsZero() ? rows : rows + AddVatLines();
 }
 

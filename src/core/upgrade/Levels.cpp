@@ -72,8 +72,8 @@ void WriteManualEntryDefaults()
 // The fortnight took the second place among the billing cycles.
 void RenumberBillingCycle()
 {
-    if (const int cycle = GetRegValue(kOptionsKey, "Billing").toInt(); cycle != 0)
-        SetRegValue(kOptionsKey, "Billing", QString::number(qint64{cycle} + 1));
+    if (const auto cycle = WholeOption("Billing"); cycle && *cycle != 0)
+        SetRegValue(kOptionsKey, "Billing", QString::number(*cycle + 1));
 }
 
 std::vector<Level> Chain()

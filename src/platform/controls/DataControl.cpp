@@ -18,8 +18,8 @@ Value ValueFor(const Binding& binding, const Column& column)
         return text.isEmpty() && !column.allowZeroLength ? Value() : Value(text);
     if (const auto value = ParseValue(text, column.type))
         return *value;
-    if (column.type == FieldType::Currency && IsTooLargeNumber(text))
-        throw Error(Error::Overflow, kTooLargeNumber);
+    if (column.type != FieldType::DateTime && IsTooLargeNumber(text, column.type))
+        throw Error(Error::Overflow, column.type == FieldType::Currency ? kTooLargeNumber : kTooLargeOther);
 
     const QString label = binding.box->accessibleName();
     throw Error(Error::TypeMismatch, QString("%1 must be %2.")

@@ -10,16 +10,20 @@ MoneyBox::MoneyBox(QWidget* parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { mPlain = text; });
 }
 
+std::optional<Currency> MoneyBox::Amount() const
+{
+    return mCents ? ParseCents(mPlain) : ParseNumber(mPlain);
+}
+
 QString MoneyBox::PlainText() const
 {
-    const auto cents = mCents ? ParseCents(mPlain) : std::nullopt;
-    return cents && *cents != ParseNumber(mPlain) ? FormatNumber(*cents) : mPlain;
+    const auto amount = Amount();
+    return amount && *amount != ParseNumber(mPlain) ? FormatNumber(*amount) : mPlain;
 }
 
 void MoneyBox::SetPlainText(const QString& text)
 {
     mPlain = text;
-    mPlain = PlainText();
     Show();
 }
 
@@ -40,14 +44,14 @@ void MoneyBox::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (window()->focusWidget() != this) {
         mEditing = false;
-        mPlain = PlainText();
         Show();
     }
 }
 
+// What is stored, by the one rounding that stores it.
 void MoneyBox::Show()
 {
-    const auto amount = ParseNumber(mPlain);
+    const auto amount = Amount();
     if (!amount)
         setText(mPlain);
     else if (!mEditing)

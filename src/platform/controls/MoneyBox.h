@@ -25,6 +25,7 @@ private:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
+    std::optional<Currency> Amount() const;
     void Show();
 
     QString mPlain;

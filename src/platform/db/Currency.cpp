@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -56,43 +57,109 @@ Currency Currency::FromDouble(double number)
 
 namespace {
 
-// "-1234.5" as its digits over a power of ten.
+// "-1234.5e-3" as its leading digits times a power of ten. A long mantissa keeps its first kMostDigits
+// digits and a last 1 for whatever nonzero digits followed, which rounds as they would.
 struct Decimal {
+    static constexpr int kMostDigits = 30;
     Wide digits = 0;
-    Wide divisor = 1;
+    int count = 0;       // of the digits kept, without leading zeros
+    qint64 exponent = 0; // the value is digits x 10^exponent
     bool negative = false;
 };
 
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// "e-3" or "E12" after the mantissa. A text cannot hold as many digits as so far an exponent moves the point,
+// so beyond it every exponent is as good as another.
+std::optional<qint64> ReadExponent(QStringView text)
+{
+    constexpr qint64 kFarthest = qint64{1} << 40;
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
+        text = text.sliced(1);
+    if (text.isEmpty() || !std::ranges::all_of(text, IsDigit))
+        return {};
+    qint64 exponent = 0;
+    for (const QChar c : text)
+        exponent = std::min(kFarthest, exponent * 10 + (c.unicode() - u'0'));
+    return negative ? -exponent : exponent;
+}
+
 std::optional<Decimal> ReadDecimal(QStringView text)
 {
-    constexpr int kMostDigits = 30; // keeps the arithmetic of the callers within 128 bits
     Decimal decimal;
     decimal.negative = text.startsWith(u'-');
     if (decimal.negative || text.startsWith(u'+'))
         text = text.sliced(1);
+    const qsizetype e = std::max(text.indexOf(u'e'), text.indexOf(u'E'));
+    if (e >= 0) {
+        const auto exponent = ReadExponent(text.sliced(e + 1));
+        if (!exponent)
+            return {};
+        decimal.exponent = *exponent;
+        text = text.first(e);
+    }
 
-    int count = 0;
+    bool any = false;
     bool fraction = false;
+    bool cutNonzero = false;
     for (const QChar c : text) {
         if (c == u'.' && !fraction) {
             fraction = true;
             continue;
         }
-        if (c < u'0' || c > u'9' || ++count > kMostDigits)
+        if (!IsDigit(c))
             return {};
-        decimal.digits = decimal.digits * 10 + (c.unicode() - u'0');
-        decimal.divisor *= fraction ? 10 : 1;
+        any = true;
+        const int digit = c.unicode() - u'0';
+        decimal.exponent -= fraction ? 1 : 0;
+        if (decimal.count == 0 && digit == 0)
+            continue;
+        if (decimal.count < Decimal::kMostDigits) {
+            decimal.digits = decimal.digits * 10 + digit;
+            ++decimal.count;
+        } else {
+            cutNonzero = cutNonzero || digit != 0;
+            ++decimal.exponent;
+        }
     }
-    if (count == 0)
+    if (!any)
         return {};
+    if (cutNonzero) {
+        decimal.digits = decimal.digits * 10 + 1;
+        ++decimal.count;
+        --decimal.exponent;
+    }
     return decimal;
 }
 
-std::optional<Currency> Signed(Wide units, bool negative)
+// The value in units of 10^-places, rounded once; nothing when no amount can hold it.
+std::optional<Wide> Scaled(const Decimal& decimal, int places, Wide (*round)(Wide, Wide))
 {
+    constexpr int kLargestDigits = 19; // kLargest has as many
+    const qint64 shift = decimal.exponent + places;
+    Wide units = 0;
+    if (decimal.digits == 0) {
+        units = 0;
+    } else if (shift >= 0) {
+        if (decimal.count + shift > kLargestDigits)
+            return {};
+        units = decimal.digits;
+        for (qint64 i = 0; i < shift; ++i)
+            units *= 10;
+    } else if (-shift <= decimal.count + 1) {
+        Wide divisor = 1;
+        for (qint64 i = 0; i < -shift; ++i)
+            divisor *= 10;
+        units = round(decimal.digits, divisor);
+    }
+    // Further right the value is below a tenth of a unit and rounds to nothing either way.
     if (units > kLargest)
         return {};
-    return Currency::FromUnits(static_cast<qint64>(negative ? -units : units));
+    return decimal.negative ? -units : units;
 }
 
 } // namespace
@@ -100,17 +167,27 @@ std::optional<Currency> Signed(Wide units, bool negative)
 std::optional<Currency> Currency::FromText(QStringView text)
 {
     const auto decimal = ReadDecimal(text);
-    if (!decimal)
+    const auto units = decimal ? Scaled(*decimal, 4, RoundHalfEven) : std::nullopt;
+    if (!units)
         return {};
-    return Signed(RoundHalfEven(decimal->digits * kScale, decimal->divisor), decimal->negative);
+    return FromUnits(static_cast<qint64>(*units));
 }
 
 std::optional<Currency> Currency::CentsFromText(QStringView text)
 {
     const auto decimal = ReadDecimal(text);
+    const auto cents = decimal ? Scaled(*decimal, 2, RoundHalfAway) : std::nullopt;
+    if (!cents || *cents * kPerCent > kLargest || *cents * kPerCent < -kLargest)
+        return {};
+    return FromUnits(static_cast<qint64>(*cents * kPerCent));
+}
+
+std::optional<bool> Currency::IsNonzeroText(QStringView text)
+{
+    const auto decimal = ReadDecimal(text);
     if (!decimal)
         return {};
-    return Signed(RoundHalfAway(decimal->digits * 100, decimal->divisor) * kPerCent, decimal->negative);
+    return decimal->digits != 0;
 }
 
 QString Currency::ToText() const

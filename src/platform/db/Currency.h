@@ -21,10 +21,14 @@ public:
     static constexpr Currency FromUnits(qint64 tenThousandths) { return Currency(tenThousandths); }
     static Currency FromInt(qint64 whole);
     static Currency FromDouble(double number);
-    // Reads "-1234.5": a point as decimal mark and no grouping, in every region.
+    // Reads "-1234.5" and "1.5e3": a point as decimal mark and no grouping, in every region. The exponent
+    // moves the point before the exact value is rounded, so that a mantissa of any length reads as what it
+    // is.
     static std::optional<Currency> FromText(QStringView text);
     // The same text's exact value rounded once to whole cents, halves away from zero: an amount paid.
     static std::optional<Currency> CentsFromText(QStringView text);
+    // Whether a number that FromText would read, of any size, is other than 0; nothing when it is no number.
+    static std::optional<bool> IsNonzeroText(QStringView text);
 
     constexpr qint64 Units() const { return mUnits; }
     constexpr bool IsZero() const { return mUnits == 0; }

@@ -17,6 +17,10 @@ namespace {
 
 bool Value::ToBool() const
 {
+    if (const auto* text = std::get_if<QString>(&mContent))
+        return Currency::IsNonzeroText(text->trimmed()).value_or(true);
+    if (const auto* number = std::get_if<double>(&mContent))
+        return *number != 0;
     return ToDouble() != 0;
 }
 

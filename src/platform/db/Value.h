@@ -39,6 +39,9 @@ public:
 
     // Null reads as false, 0 or "", but is no date. A value of another kind throws TypeMismatch.
     // True is -1, and texts are the same in every region.
+    // Yes/No has one rule, for a stored value, a statement's and a typed one: Null and 0 are No, and any
+    // other number, however small, is Yes; so is a text that is no number, such as a word that another
+    // program stored, as a statement compares it.
     bool ToBool() const;
     qint64 ToInt() const;
     double ToDouble() const;

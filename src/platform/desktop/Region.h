@@ -45,9 +45,10 @@ std::optional<QTime> ParseTime(QStringView text);
 std::optional<Currency> ParseNumber(QStringView text);
 // The same number rounded once to whole cents, halves away from zero, as an amount paid is taken.
 std::optional<Currency> ParseCents(QStringView text);
-// A number that ParseNumber refuses because no amount can hold it, such as 1e20, and what the user is told.
-bool IsTooLargeNumber(QStringView text);
+// A number that a field of the type cannot hold, such as 1e20 for money, and what the user is told.
+bool IsTooLargeNumber(QStringView text, FieldType type = FieldType::Currency);
 inline const QString kTooLargeNumber = "The amount is too large.";
+inline const QString kTooLargeOther = "The number is too large.";
 // The reverse of FormatValue, for a field of the given type. A blank text is Null, except for a text field.
 std::optional<Value> ParseValue(const QString& text, FieldType type);
 

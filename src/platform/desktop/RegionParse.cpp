@@ -1,6 +1,7 @@
 #include "platform/desktop/Region.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace tarn {
@@ -98,71 +99,34 @@ bool AllDigits(QStringView text)
     return std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool AllZeros(QStringView text)
-{
-    return std::ranges::all_of(text, [](QChar c) { return c == u'0'; });
-}
-
-// "e-3" or "E12" at the end of a number, taken off it. Zero when there is none, and nothing when it is no
+// "e-3" or "E12" at the end of a number, taken off it: empty when there is none, and nothing when it is no
 // exponent.
-std::optional<int> TakeExponent(QStringView& text)
+std::optional<QString> TakeExponent(QStringView& text)
 {
-    constexpr int kFarthest = 64; // beyond it a number is too large for an amount, or rounds to nothing
     const qsizetype e = std::max(text.lastIndexOf(u'e'), text.lastIndexOf(u'E'));
     if (e < 0)
-        return 0;
+        return QString();
     QStringView digits = text.sliced(e + 1);
-    const bool negative = digits.startsWith(u'-');
-    if (negative || digits.startsWith(u'+'))
+    const QString sign = digits.startsWith(u'-') ? "-" : "";
+    if (digits.startsWith(u'-') || digits.startsWith(u'+'))
         digits = digits.sliced(1);
     if (digits.isEmpty() || !AllDigits(digits))
         return {};
     text = text.first(e);
-    while (digits.size() > 1 && digits.startsWith(u'0'))
-        digits = digits.sliced(1);
-    const int size = digits.size() > 2 ? kFarthest : std::min(kFarthest, digits.toInt());
-    return negative ? -size : size;
+    return u'e' + sign + digits.toString();
 }
 
 // Where a number read from text is rounded: once, from its exact value.
 enum class Places { Four, Cents };
 
 struct NumberReading {
+    QString decimal; // the number as Currency::FromText reads it, exponent and all; empty for no number
     std::optional<Currency> amount;
     bool tooLarge = false; // a number, but no amount can hold it
 };
 
-// The digits before and after the point, the exponent moved into them. Leading zeros go, and the fraction is
-// cut to what can still change its rounding, with a last 1 for any nonzero digit cut off.
-NumberReading ReadDigits(QString whole, QString fraction, int exponent, Places places)
-{
-    constexpr qsizetype kMostWholeDigits = 15;    // 922,337,203,685,477 is the largest amount
-    constexpr qsizetype kMostFractionDigits = 14; // with the whole digits, within what FromText reads
-    if (exponent > 0) {
-        fraction += QString(std::max<qsizetype>(0, exponent - fraction.size()), u'0');
-        whole += fraction.first(exponent);
-        fraction = fraction.sliced(exponent);
-    } else if (exponent < 0) {
-        whole = QString(std::max<qsizetype>(0, -exponent - whole.size()), u'0') + whole;
-        fraction = whole.last(-exponent) + fraction;
-        whole.chop(-exponent);
-    }
-    while (whole.startsWith(u'0'))
-        whole.remove(0, 1);
-    if (whole.size() > kMostWholeDigits)
-        return {.tooLarge = true};
-    if (fraction.size() > kMostFractionDigits) {
-        const bool cutNonzero = !AllZeros(fraction.sliced(kMostFractionDigits));
-        fraction = fraction.first(kMostFractionDigits) + (cutNonzero ? "1" : "");
-    }
-    const QString decimal = (whole.isEmpty() ? "0" : whole) + u'.' + fraction;
-    const auto amount =
-        places == Places::Cents ? Currency::CentsFromText(decimal) : Currency::FromText(decimal);
-    return {.amount = amount, .tooLarge = !amount};
-}
-
-// Also with an exponent, as in 1.5e3.
-NumberReading ReadUnsigned(QStringView text, Places places)
+// Also with an exponent, as in 1.5e3: the decimal reading of Currency moves the point and rounds.
+QString ReadUnsigned(QStringView text)
 {
     const Region& region = CurrentRegion();
     const auto exponent = TakeExponent(text);
@@ -172,7 +136,7 @@ NumberReading ReadUnsigned(QStringView text, Places places)
     if (!exponent || !whole || !AllDigits(*whole) || !AllDigits(fraction) ||
         whole->size() + fraction.size() == 0)
         return {};
-    return ReadDigits(*whole, fraction.toString(), *exponent, places);
+    return *whole + u'.' + fraction.toString() + *exponent;
 }
 
 // The symbol stands outside the sign or inside it.
@@ -192,9 +156,15 @@ NumberReading ReadNumber(QStringView text, Places places = Places::Four)
     if (!symbolOutside)
         takeSymbol();
 
-    NumberReading reading = ReadUnsigned(scanner.Rest(), places);
-    if (reading.amount && negative)
-        reading.amount = -*reading.amount;
+    NumberReading reading;
+    reading.decimal = ReadUnsigned(scanner.Rest());
+    if (reading.decimal.isEmpty())
+        return {};
+    if (negative)
+        reading.decimal.prepend(u'-');
+    reading.amount = places == Places::Cents ? Currency::CentsFromText(reading.decimal)
+                                             : Currency::FromText(reading.decimal);
+    reading.tooLarge = !reading.amount;
     return reading;
 }
 
@@ -210,28 +180,32 @@ std::optional<Value> ParseWhole(QStringView text)
     return Value(whole);
 }
 
-std::optional<Value> ParseReal(QStringView text)
+// Every number that a Double can hold, read as an amount is, with the decimals beyond the fourth that a
+// Currency would drop.
+std::optional<Value> ParseReal(QStringView text, FieldType type)
 {
-    const auto number = ParseNumber(text);
-    if (!number)
+    const QString decimal = ReadNumber(text).decimal;
+    if (decimal.isEmpty())
         return {};
-    // A plain number keeps the decimals beyond the fourth, which a Currency drops.
-    const Region& region = CurrentRegion();
-    bool plain = false;
-    const double exact =
-        text.toString().remove(region.groupMark).replace(region.decimalMark, u'.').toDouble(&plain);
-    return Value(plain && exact != 0 ? exact : number->ToDouble());
+    const double number = decimal.toDouble();
+    const double largest =
+        type == FieldType::Single ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+    if (!(std::abs(number) <= largest))
+        return {};
+    return Value(number == 0 ? 0.0 : number);
 }
 
+// Its names in any case, or a number: any but 0 is Yes, however small.
 std::optional<Value> ParseYesNo(QStringView text)
 {
     for (const bool yes : {true, false}) {
         if (text.trimmed().compare(FormatValue(yes), Qt::CaseInsensitive) == 0)
             return Value(yes);
     }
-    if (const auto number = ParseNumber(text))
-        return Value(!number->IsZero());
-    return {};
+    const QString decimal = ReadNumber(text).decimal;
+    if (decimal.isEmpty())
+        return {};
+    return Value(Value(decimal).ToBool());
 }
 
 std::optional<Value> ParseMoment(QStringView text)
@@ -283,9 +257,11 @@ std::optional<Currency> ParseCents(QStringView text)
     return ReadNumber(text, Places::Cents).amount;
 }
 
-bool IsTooLargeNumber(QStringView text)
+bool IsTooLargeNumber(QStringView text, FieldType type)
 {
-    return ReadNumber(text).tooLarge;
+    if (type == FieldType::Currency)
+        return ReadNumber(text).tooLarge;
+    return !ReadNumber(text).decimal.isEmpty() && !ParseValue(text.toString(), type);
 }
 
 std::optional<Value> ParseValue(const QString& text, FieldType type)
@@ -302,7 +278,7 @@ std::optional<Value> ParseValue(const QString& text, FieldType type)
         return ParseWhole<qint32>(text);
     case FieldType::Single:
     case FieldType::Double:
-        return ParseReal(text);
+        return ParseReal(text, type);
     case FieldType::Currency:
         return ParseNumber(text);
     case FieldType::DateTime:

@@ -65,8 +65,52 @@ TEST(Currency, AProductOrQuotientIsRoundedToCentsOnceFromItsExactValue)
 
 TEST(Currency, RefusesTextThatIsNoNumberOrTooLarge)
 {
-    for (const char* text : {"", "-", ".", "1.2.3", "1,5", "1e3", "999999999999999999"})
+    for (const char* text : {"", "-", ".", "1.2.3", "1,5", "1e", "e3", "1e3.5", "1e+", "1ee3", "0x10", " 1",
+                             "999999999999999999", "1e15", "922337203685477.58075", "1e99999999999999999999"})
         EXPECT_FALSE(Currency::FromText(QString(text))) << text;
+    EXPECT_FALSE(Currency::IsNonzeroText(u"1e"));
+}
+
+// The exponent moves the point in the digits before anything is rounded, however long the mantissa.
+TEST(Currency, AnExponentMovesThePointBeforeTheExactValueIsRounded)
+{
+    const QString zeros(70, u'0');
+    const struct {
+        QString text;
+        const char* four;  // to four decimals, halves to even; "" when no amount holds it
+        const char* cents; // likewise
+        bool nonzero;
+    } cases[] = {
+        {"1.5e3", "1500", "1500", true},
+        {"-25E-1", "-2.5", "-2.5", true},
+        {"1" + zeros + "e-70", "1", "1", true},
+        {"0." + zeros.chopped(1) + "1e70", "1", "1", true},
+        {"0." + zeros + "1e-400", "0", "0", true},
+        {"5" + zeros + "e-74", "0.0005", "0", true},
+        {"25" + zeros + "1e-75", "0.0025", "0", true},
+        {"0.00005" + zeros + "1", "0.0001", "0", true},
+        {"0.00005", "0", "0", true},
+        {"0.004999" + zeros + "9", "0.005", "0", true},
+        {"0.005" + zeros + "e0", "0.005", "0.01", true},
+        {"922337203685477.5807", "922337203685477.5807", "922337203685477.58", true},
+        {"9.223372036854775807e14", "922337203685477.5807", "922337203685477.58", true},
+        {"922337203685477.58071e0", "922337203685477.5807", "922337203685477.58", true},
+        {"92233720368547758.08e-2", "", "922337203685477.58", true},
+        {zeros + "e99999", "0", "0", false},
+        {"-0.0e-3", "0", "0", false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text.toStdString());
+        if (*row.four)
+            EXPECT_EQ(Currency::FromText(row.text), Amount(row.four));
+        else
+            EXPECT_FALSE(Currency::FromText(row.text));
+        if (*row.cents)
+            EXPECT_EQ(Currency::CentsFromText(row.text), Amount(row.cents));
+        else
+            EXPECT_FALSE(Currency::CentsFromText(row.text));
+        EXPECT_EQ(Currency::IsNonzeroText(row.text), row.nonzero);
+    }
 }
 
 } // namespace

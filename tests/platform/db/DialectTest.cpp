@@ -81,6 +81,34 @@ TEST_F(Dialect, AYesNoThatAnotherProgramStoredAsOneIsYes)
     EXPECT_EQ(Rows(database, "SELECT Count(*) FROM Book WHERE InPrint = False Or InPrint <> True"), "0");
 }
 
+// Read from the file, compared in a statement, or converted from a text: any value but 0 is Yes, however
+// small.
+TEST_F(Dialect, EveryReadingOfAYesNoFollowsOneRule)
+{
+    const QString book = " FROM Book WHERE BookID = 1 AND AuthorID = 2";
+    const std::pair<const char*, bool> stored[] = {
+        {"1", true},     {"0.00001", true}, {"1e-300", true}, {"'x'", true},
+        {"X'00'", true}, {"0.0", false},    {"-0.0", false},  {"0", false},
+    };
+    for (const auto& [value, yes] : stored) {
+        SCOPED_TRACE(value);
+        Connection(path).Run(
+            QString("UPDATE Book SET InPrint = %1 WHERE BookID = 1 AND AuthorID = 2").arg(value));
+        EXPECT_EQ(Rows(database, "SELECT InPrint" + book), yes ? "True" : "False");
+        EXPECT_EQ(Rows(database, "SELECT Count(*)" + book + " AND InPrint = True"), yes ? "1" : "0");
+        EXPECT_EQ(Rows(database, "SELECT Count(*)" + book + " AND InPrint <> False"), yes ? "1" : "0");
+    }
+    const std::pair<const char*, bool> texts[] = {{"0.00001", true}, {"1e-300", true}, {"no", true},
+                                                  {"0.0", false},    {" 0 ", false},   {"-0e5", false}};
+    for (const auto& [text, yes] : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Value(text).ToBool(), yes);
+        database.ExecuteStrict("UPDATE Book SET InPrint = ? WHERE BookID = 1 AND AuthorID = 2", {text});
+        EXPECT_EQ(Rows(database, "SELECT Count(*)" + book + " AND InPrint = ?", {Value(text)}), "1");
+        EXPECT_EQ(Rows(database, "SELECT InPrint" + book), yes ? "True" : "False");
+    }
+}
+
 TEST_F(Dialect, SelectionsGiveTheirRowsInOrder)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -145,6 +145,46 @@ TEST_F(Regions, ReadAValueForItsField)
     EXPECT_FALSE(ParseValue("perhaps", FieldType::YesNo));
 }
 
+// A typed Yes/No follows the rule by which a stored one is read: any number but 0, however small, is Yes.
+TEST_F(Regions, ReadATypedYesNoAsAStoredOneIsRead)
+{
+    UseRegion("de_DE");
+    const std::pair<const char*, Value> cases[] = {
+        {"0,00001", true}, {"1e-300", true}, {"-2", true}, {"TRUE", true}, {"false", false},
+        {"0,0", false},    {"-0e9", false},  {"", {}},     {"1.5", {}},    {"ja nein", {}},
+    };
+    for (const auto& [typed, value] : cases) {
+        SCOPED_TRACE(typed);
+        const auto read = ParseValue(typed, FieldType::YesNo);
+        EXPECT_EQ(read.has_value(), !value.IsNull() || !*typed);
+        if (read && !value.IsNull()) {
+            EXPECT_EQ(*read, value);
+        }
+        if (!value.IsNull() && QChar(typed[0]) != u'T' &&
+            QChar(typed[0]) != u'f') { // the same number, stored
+            EXPECT_EQ(Value(QString(typed).replace(u',', u'.')).ToBool(), value.ToBool());
+        }
+    }
+}
+
+// A Double takes every number that it can hold, by the reading that amounts have; what it cannot hold is too
+// large, never no number.
+TEST_F(Regions, ReadADoubleBeyondWhatAnAmountHolds)
+{
+    EXPECT_EQ(ParseValue("1e20", FieldType::Double), Value(1e20));
+    EXPECT_EQ(ParseValue("-1,234.5e-20", FieldType::Double), Value(-1234.5e-20));
+    EXPECT_EQ(ParseValue("1e300", FieldType::Single), std::nullopt);
+    for (const auto& [text, type] : {std::pair{"1e400", FieldType::Double},
+                                     {"1e39", FieldType::Single},
+                                     {"1e20", FieldType::Currency},
+                                     {"40000", FieldType::Integer}}) {
+        EXPECT_FALSE(ParseValue(text, type)) << text;
+        EXPECT_TRUE(IsTooLargeNumber(QString(text), type)) << text;
+    }
+    EXPECT_FALSE(IsTooLargeNumber(u"1e2x", FieldType::Double));
+    EXPECT_FALSE(IsTooLargeNumber(u"1e20", FieldType::Double));
+}
+
 TEST_F(Regions, EveryOneReadsBackWhatItWrites)
 {
     const std::pair<Value, FieldType> values[] = {

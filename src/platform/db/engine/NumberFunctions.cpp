@@ -51,6 +51,14 @@ void Val(const Call& call)
     call.Return(number.toDouble());
 }
 
+// Yes/No by the rule of Value::ToBool, as the pages read it: -1 or 0, and Null for Null.
+void Yes(const Call& call)
+{
+    const Value value = call.Read(0, FieldType::YesNo);
+    if (!value.IsNull()) // a function that returns nothing gives Null
+        call.Return(qint64{value.ToBool() ? -1 : 0});
+}
+
 constexpr Function kFunctions[] = {
     {"tarn_units", 1,
      [](const Call& call) { call.Return(call.Read(0, FieldType::Long).ToCurrency().Units()); }},
@@ -66,6 +74,7 @@ constexpr Function kFunctions[] = {
     {"tarn_round", 1, [](const Call& call) { call.Return(RoundHalfEven(Tidy(call.Real(0), call.Real(0)))); }},
     {"tarn_number", 1, [](const Call& call) { call.Return(call.Read(0, FieldType::Text).ToDouble()); }},
     {"tarn_val", 1, Val},
+    {"tarn_yes", 1, Yes},
 };
 
 } // namespace

@@ -99,9 +99,16 @@ Value ValueOf(sqlite3_value* value, FieldType type)
         return time ? Value(time->Moment()) : Value();
     }
     const int stored = sqlite3_value_type(value);
-    // Any value but 0 is Yes, as a statement compares it: what is shown as Yes is what is counted as Yes.
-    if (type == FieldType::YesNo && stored != SQLITE_NULL)
-        return stored != SQLITE_INTEGER && stored != SQLITE_FLOAT ? true : sqlite3_value_double(value) != 0;
+    // Yes/No by the one rule of Value::ToBool, which statements use too: what is shown as Yes is what is
+    // counted as Yes. A binary value is no number.
+    if (type == FieldType::YesNo && stored != SQLITE_NULL) {
+        if (stored == SQLITE_BLOB)
+            return true;
+        return (stored == SQLITE_INTEGER ? Value(sqlite3_value_int64(value))
+                : stored == SQLITE_FLOAT ? Value(sqlite3_value_double(value))
+                                         : ValueOf(value, FieldType::Text))
+            .ToBool();
+    }
     switch (stored) {
     case SQLITE_NULL:
         return {};

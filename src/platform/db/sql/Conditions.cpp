@@ -47,9 +47,9 @@ QString Translator::Comparison(const Expr& expr, Scope& scope)
     const FieldType type = ComparisonType(operands);
     QStringList others;
     for (const Typed& operand : operands) {
-        // Another program may store Yes as 1, and a Yes/No field shows any number but 0 as Yes; so it is
-        // compared as such, and what the list shows as billable is what the invoicing bills.
-        others += type == FieldType::YesNo && !operand.isNull ? "(-(" + operand.sql + " <> 0))"
+        // Another program may store Yes as 1, 0.5 or a word; a Yes/No is compared by the rule by which the
+        // pages read it, so that what the list shows as billable is what the invoicing bills.
+        others += type == FieldType::YesNo && !operand.isNull ? Apply("tarn_yes", {operand.sql})
                                                               : Convert(operand, type);
     }
     const QString first = Collated(others.takeFirst(), type);

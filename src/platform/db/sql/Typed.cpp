@@ -123,7 +123,7 @@ QString Convert(const Typed& value, FieldType type)
     case Double:
         return ToDouble(value);
     case YesNo:
-        return "(-(" + ToDouble(value) + " <> 0))";
+        return value.type == Text ? Apply("tarn_yes", {value.sql}) : "(-(" + ToDouble(value) + " <> 0))";
     default:
         return IsWhole(value.type) ? value.sql : Apply("tarn_round", {ToDouble(value)});
     }
@@ -159,7 +159,8 @@ FieldType ComparisonType(std::span<const Typed> values)
     std::ranges::copy_if(values, std::back_inserter(others),
                          [](const Typed& value) { return value.type != Text; });
     const FieldType type = CommonType(others);
-    return IsWhole(type) && others.size() < values.size() ? Double : type;
+    // A text compared with a Yes/No is read as one, by the rule of the field's own values.
+    return type != YesNo && IsWhole(type) && others.size() < values.size() ? Double : type;
 }
 
 Typed Calculate(const Typed& left, QChar symbol, const Typed& right)
