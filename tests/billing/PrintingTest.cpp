@@ -171,13 +171,51 @@ protected:
     }
 };
 
-TEST_F(InvoicePrinting, NoInvoicePrintsNothingAndOneWithoutAClientSaysSo)
+TEST_F(InvoicePrinting, NoInvoicePrintsNothingAndANewOnePrintsWithoutAClient)
 {
     Open(Tab::Invoices);
     EXPECT_THAT(Print(), ElementsAre());
     Click("New");
-    user.Reads(kNoRecords);
-    EXPECT_THAT(Print(), ElementsAre());
+    EXPECT_THAT(Print(), ElementsAre(AllOf(Shows("Invoice 1"), Shows("Total $0.00\nAccount Balance $0.00"))));
+}
+
+// What the Invoices tab shows an invoice without a client to owe, every list and report counts, and its
+// print says so too: Receivables is the sum of the printed account balances.
+TEST_F(InvoicePrinting, AnInvoiceWithoutAClientIsOwedAndPrintedLikeAnyOther)
+{
+    Sql("INSERT INTO tblInvoice (InvoiceID, ClientName, Terms) VALUES (7, 'Acme', 'Net 30')");
+    Sql("INSERT INTO tblInvoiceItems VALUES (7, 1, 2, 'Retainer', 400)");
+    Open(Tab::Invoices);
+    ChargeVat("19");
+    Click("New");
+    ClickCell("tgrdInvoiceItems", 0, 0);
+    Type("1\t\t10\t");
+    EXPECT_EQ(Text("mskInvoiceTotal"), "$11.90");
+    EXPECT_EQ(Rows("SELECT InvoiceID, ClientName FROM tblInvoice WHERE InvoiceID = 8"),
+              QStringList{"8|Null"});
+
+    GoTo(Tab::Payments);
+    Click("New");
+    Focus("ssdcboPaymentInvoices");
+    Type("8");
+    Fill("mskPaymentAmount", "5");
+    Menu("mnuRecordUpdate(2)");
+    EXPECT_EQ(Rows("SELECT InvoiceID, InvoiceAmt, Balance FROM qselOpenInvoices"),
+              (QStringList{"8|11.9|6.9", "7|952|952"}));
+
+    GoTo(Tab::Invoices);
+    EXPECT_THAT(Print(),
+                ElementsAre(AllOf(Shows("Invoice 8"), Shows("Total $11.90\nAccount Balance $6.90"))));
+    Click("Previous");
+    EXPECT_THAT(Print(), ElementsAre(Shows("Total $952.00\nAccount Balance $952.00")));
+
+    GoTo(Tab::Reports);
+    Choose("dblstReports", "Accounts Receivable");
+    EXPECT_THAT(Print(), ElementsAre(Shows("Grand Total $963.90 $958.90")));
+    Choose("dblstReports", "Client Payment History");
+    EXPECT_THAT(Print(), ElementsAre(Shows("$5.00")));
+    Choose("dblstReports", "Billing History");
+    EXPECT_THAT(Print(), ElementsAre(Shows("Total for Invoice 8 $11.90 $5.00 $6.90")));
 }
 
 TEST_F(InvoicePrinting, PendingEditsArePrintedOnlyWithThePassword)
