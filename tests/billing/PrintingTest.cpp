@@ -1,11 +1,17 @@
 #include "billing/reports/WorkDatabase.h"
+#include "core/Settings.h"
 #include "platform/db/Database.h"
+#include "platform/db/engine/Connection.h"
 #include "support/Files.h"
 #include "support/ScriptedPrinters.h"
 #include "support/window/Passwords.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QWidget>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarn {
 namespace {
@@ -157,6 +163,43 @@ TEST_F(Reports, AMissingReportFileIsLoggedByName)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// For as long as it lives, this process is a user who may read a data folder but write only the working
+// folder and the settings; the superuser, who may write anything, becomes nobody for that.
+class Reader {
+public:
+    explicit Reader(const QString& dataFolder) : mDataFolder(dataFolder)
+    {
+        for (const QString& folder : {QDir::currentPath(), qEnvironmentVariable("XDG_CONFIG_HOME")})
+            Open(folder);
+        QDirIterator data(dataFolder, QDir::Files);
+        while (data.hasNext())
+            chmod(QFile::encodeName(data.next()).constData(), 0444);
+        chmod(QFile::encodeName(dataFolder).constData(), 0555);
+        EXPECT_EQ(seteuid(mUser == 0 ? 65534 : mUser), 0);
+    }
+    ~Reader()
+    {
+        EXPECT_EQ(seteuid(mUser), 0);
+        chmod(QFile::encodeName(mDataFolder).constData(), 0755);
+    }
+    Q_DISABLE_COPY_MOVE(Reader)
+
+private:
+    static void Open(const QString& folder)
+    {
+        chmod(QFile::encodeName(folder).constData(), 0777);
+        QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QFileInfo entry = entries.nextFileInfo();
+            chmod(QFile::encodeName(entry.filePath()).constData(), entry.isDir() ? 0777 : 0666);
+        }
+    }
+
+    const uid_t mUser = geteuid();
+    QString mDataFolder;
+};
+
 class InvoicePrinting : public Reports {
 protected:
     void AddInvoice()
@@ -216,6 +259,33 @@ TEST_F(InvoicePrinting, AnInvoiceWithoutAClientIsOwedAndPrintedLikeAnyOther)
     EXPECT_THAT(Print(), ElementsAre(Shows("$5.00")));
     Choose("dblstReports", "Billing History");
     EXPECT_THAT(Print(), ElementsAre(Shows("Total for Invoice 8 $11.90 $5.00 $6.90")));
+}
+
+// Another program has deleted a query that works out what invoices owe, and this user may not mend the file:
+// the invoice and the reports are worked out by this program's own texts all the same.
+TEST_F(InvoicePrinting, AUserWhoMayOnlyReadAFileThatLacksAMoneyQueryPrintsItsInvoicesAndReports)
+{
+    AddInvoice();
+    Sql("UPDATE tblInvoice SET Terms = 'Net 30'");
+    Connection(gDatabasePath).Run("DELETE FROM MSysQueries WHERE Name = 'qaggInvoiceTotal'");
+    const QString shared = Folder() + "/shared";
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_TRUE(QFile::rename(gDatabasePath, shared + u'/' + kDatabaseName));
+    SetDataDir(shared);
+    const QByteArray before = ReadFile(shared + u'/' + kDatabaseName);
+    {
+        const Reader reader(shared);
+        Open(Tab::Invoices);
+        EXPECT_EQ(Text("mskInvoiceTotal"), "$800.00");
+        EXPECT_THAT(Print(), ElementsAre(Shows("Total $800.00\nAccount Balance $800.00")));
+        GoTo(Tab::Reports);
+        Choose("dblstReports", "Accounts Receivable");
+        EXPECT_THAT(Print(), ElementsAre(Shows("Grand Total $800.00 $800.00")));
+        Choose("dblstReports", "Billing History");
+        EXPECT_THAT(Print(), ElementsAre(Shows("Total for Invoice 7 $800.00 $0.00 $800.00")));
+        EXPECT_TRUE(CloseWindow());
+    }
+    EXPECT_TRUE(ReadFile(gDatabasePath) == before);
 }
 
 TEST_F(InvoicePrinting, PendingEditsArePrintedOnlyWithThePassword)

@@ -189,7 +189,7 @@ TEST_F(Upgrading, AFileOfTheCurrentVersionGetsTheQueriesThatSumMoneyAndKeepsItsV
     EXPECT_TRUE(ReadFile(gDatabasePath) == current);
 }
 
-// As for a user who may only read the shared file: the start goes on with the file's texts.
+// As for a user who may only read the shared file: the start leaves the file's texts in it.
 TEST_F(Upgrading, AFileThatCannotBeWrittenKeepsItsOlderQueriesAndStarts)
 {
     {
