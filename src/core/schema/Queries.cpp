@@ -87,8 +87,12 @@ const QString kClientBalance =
     "FROM qaggClientBilledTotal INNER JOIN qaggClientPaymentTotal ON qaggClientBilledTotal.ClientName = "
     "qaggClientPaymentTotal.ClientName;";
 
-// An invoice that names no client stands alone: its balance is its own, unless it is prepaid.
-const QString kOwnBalance = "IIf(tblInvoice.Terms = 'Prepaid',0," + kBalance + ")";
+// An invoice that names no client stands alone: its balance is what the open invoices show it to owe, and 0
+// when it is prepaid or paid.
+const QString kOwnBalance =
+    "IIf(IsNull((SELECT Balance FROM qselOpenInvoices WHERE qselOpenInvoices.InvoiceID = "
+    "tblInvoice.InvoiceID)),0,(SELECT Balance FROM qselOpenInvoices WHERE "
+    "qselOpenInvoices.InvoiceID = tblInvoice.InvoiceID))";
 
 // A client with nothing billed has no balance row; its invoices show a balance of 0. Every invoice prints,
 // as every list and report counts it: one whose client was deleted with the name it carries and no address,
@@ -105,13 +109,10 @@ const QString kInvoicePrep =
     "tblBiller.BillerState, tblBiller.BillerZip, tblBiller.BillerZipNoMask, tblBiller.BillerVoice, "
     "tblBiller.BillerVoiceNoMask, tblBiller.BillerFax, tblBiller.BillerFaxNoMask, "
     "tblBiller.BillerEmail, tblBiller.BillerInternet, tblBiller.BillerMessage "
-    "FROM tblBiller, ((((tblInvoice LEFT JOIN tblClient ON tblClient.ClientName = tblInvoice.ClientName "
-    "And " +
+    "FROM tblBiller, (tblInvoice LEFT JOIN tblClient ON tblClient.ClientName = tblInvoice.ClientName And " +
     kFirstOfItsName +
     ") "
-    "LEFT JOIN qaggClientBalance ON tblInvoice.ClientName = qaggClientBalance.ClientName) "
-    "LEFT JOIN qaggInvoicePaymentTotals ON tblInvoice.InvoiceID = qaggInvoicePaymentTotals.InvoiceID) "
-    "LEFT JOIN qaggInvoiceTotal ON tblInvoice.InvoiceID = qaggInvoiceTotal.InvoiceID) "
+    "LEFT JOIN qaggClientBalance ON tblInvoice.ClientName = qaggClientBalance.ClientName "
     "ORDER BY tblInvoice.InvoiceID;";
 
 const QString kInvoice =
