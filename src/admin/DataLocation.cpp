@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "platform/controls/Prompts.h"
+#include "platform/db/DataFile.h"
 #include "ui/shared/Widgets.h"
 
 #include <QFileInfo>
@@ -9,12 +10,19 @@
 namespace tarn {
 namespace {
 
+// A file that is not there yet is looked for at the next start, which says so.
 bool CheckFile(const QString& path)
 {
-    if (path.startsWith(u'/') && path.endsWith(u'/' + kDatabaseName))
-        return true;
-    Tell(Sign::Warning, "Invalid file.");
-    return false;
+    if (!path.startsWith(u'/') || !path.endsWith(u'/' + kDatabaseName)) {
+        Tell(Sign::Warning, "Invalid file.");
+        return false;
+    }
+    const std::optional<Error> problem = NoDataFileAt(path);
+    if (problem && problem->Number() != Error::DatabaseNotFound) {
+        Tell(Sign::Warning, problem->Description());
+        return false;
+    }
+    return true;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "billing/PaymentsPage.h"
 
 #include "billing/OpenInvoiceBox.h"
+#include "billing/PaymentInvoice.h"
 #include "billing/PaymentMethodFields.h"
 #include "core/Globals.h"
 #include "platform/controls/MoneyBox.h"
@@ -27,6 +28,9 @@ PaymentsPage::PaymentsPage(Shell& shell)
     grid->StretchLastRow();
     mData.Bind(notes, "Notes");
     mMethodFields->StandInFor(notes);
+    mData.Storing = [this](const Database& database) {
+        RequirePaidInvoice(database, mData.Pending("InvoiceID"), mData.Pending("PaymentAmt"));
+    };
 }
 
 void PaymentsPage::AddFirstRow(FieldGrid& grid)

@@ -6,6 +6,7 @@
 #include "maintenance/DatabaseFiles.h"
 #include "maintenance/WithProgress.h"
 #include "platform/controls/Prompts.h"
+#include "platform/db/DataFile.h"
 
 #include <QFile>
 
@@ -21,6 +22,8 @@ bool MayCopyTo(const QString& target, const QString& refusal)
     }
     if (!QFile::exists(target))
         return true;
+    // Nothing that is no file can be replaced by a copy.
+    RequireDataFile(target);
     if (!Ask(Sign::Warning, "The file: " + target + " already exists.  Do you wish to replace it?",
              Answer::No))
         return false;

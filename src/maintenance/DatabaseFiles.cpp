@@ -1,5 +1,6 @@
 #include "maintenance/DatabaseFiles.h"
 
+#include "platform/db/DataFile.h"
 #include "platform/db/Database.h"
 
 #include <QDir>
@@ -156,9 +157,8 @@ QString RealPath(const QString& path)
 
 void RequireWritable(const QString& path)
 {
+    RequireDataFile(path);
     const QFileInfo file(RealPath(path));
-    if (!file.isFile())
-        throw Error(Error::FileNotFound, QString("'%1' is not a file.").arg(path));
     // The superuser may write anything, but should still heed a file that was marked read-only.
     const bool marked = !(file.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
     if (marked || !file.isWritable() || !QFileInfo(file.path()).isWritable())

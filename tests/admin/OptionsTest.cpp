@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QTabWidget>
 
+#include <sys/stat.h>
+
 namespace tarn {
 namespace {
 
@@ -239,6 +241,14 @@ TEST_F(Options, ALocationThatNamesNoDatabaseIsRefusedBeforeAnythingIsApplied)
         for (const QString typed : {"", "tarn.trd", "/srv/", "/srv/mytarn.trd"}) {
             user.Reads("Invalid file.");
             Fill(kLocation, typed + u'\n');
+        }
+        // What lies there and is no file is called what it is; opening it would wait on a pipe for good.
+        ASSERT_TRUE(QDir().mkpath("folder/tarn.trd") && QDir().mkdir("pipe"));
+        ASSERT_EQ(mkfifo("pipe/tarn.trd", 0644), 0);
+        for (const QString kind : {"folder", "pipe"}) {
+            const QString path = Folder() + u'/' + kind + "/tarn.trd";
+            user.Reads("'" + path + "' is a " + kind + ", not a data file.");
+            Fill(kLocation, path + u'\n');
         }
         Press(Qt::Key_Escape);
     });

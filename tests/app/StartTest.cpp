@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 
+#include <sys/stat.h>
+
 namespace tarn {
 namespace {
 
@@ -76,6 +78,27 @@ TEST_F(Starting, ADamagedOrForeignFileIsReportedAndLeftAloneAndOnlyTheToolsCanBe
         EXPECT_TRUE(IsEnabled("mnuTools") && IsEnabled("mnuToolsRepair") && IsEnabled("mnuToolsOptions"));
         EXPECT_TRUE(CloseWindow());
         EXPECT_EQ(ReadFile(gDatabasePath), content);
+    }
+}
+
+// Opening such a thing as a database would wait on a pipe for good; what the log says of it must be true.
+TEST_F(Starting, ADataFileThatIsAFolderAPipeOrADeviceIsCalledWhatItIsAndOnlyTheToolsCanBeReached)
+{
+    ASSERT_TRUE(QFile::remove(gDatabasePath));
+    const std::pair<QString, std::function<bool()>> kinds[] = {
+        {"folder", [] { return QDir().mkdir(gDatabasePath); }},
+        {"pipe", [] { return mkfifo(QFile::encodeName(gDatabasePath).constData(), 0644) == 0; }},
+        {"device", [] { return QFile::link("/dev/null", gDatabasePath); }}};
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind.toStdString());
+        ASSERT_TRUE(make());
+        user.ReadsErrorNotice();
+        ASSERT_TRUE(Start());
+        EXPECT_TRUE(TakeLog().contains("'" + gDatabasePath + "' is a " + kind + ", not a data file."));
+        EXPECT_FALSE(IsEnabled("mnuViewTab(3)"));
+        EXPECT_TRUE(IsEnabled("mnuToolsRepair") && IsEnabled("mnuToolsOptions"));
+        EXPECT_TRUE(CloseWindow());
+        ASSERT_TRUE(QFile::remove(gDatabasePath) || QDir().rmdir(gDatabasePath));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/controls/DataControl.h"
+#include "platform/db/engine/Connection.h"
 #include "support/window/Passwords.h"
 
 #include <QAbstractItemView>
@@ -128,9 +129,60 @@ TEST_F(Payments, MovingAsksBeforeStoringAndLeavingTheTabDoesNot)
     Fill("mskPaymentAmount", "2");
     user.Answers(kSaveQuestion, Answer::Yes);
     Click("New");
+    Focus("ssdcboPaymentInvoices");
+    Type("13");
     Fill("mskPaymentAmount", "3");
     GoTo(Tab::Reports);
     EXPECT_EQ(Rows(amounts), (QStringList{"100", "2", "3"}));
+}
+
+// Money that names no invoice, or one that another program deleted, would count in no balance or report.
+TEST_F(Payments, AnAmountIsStoredOnlyWithAnInvoiceThatTheFileHolds)
+{
+    Connection other(gDatabasePath);
+    other.Run("PRAGMA foreign_keys = OFF");
+    other.Run("INSERT INTO tblPayment (InvoiceID, PaymentAmt) VALUES (99, 20)");
+    const QString kNoInvoice =
+        "The record could not be saved.\rA payment with an amount must name its invoice.";
+    const QString kGone = "The record could not be saved.\rThere is no invoice 99. A payment with an amount "
+                          "must name its invoice.";
+    const QString payments = "SELECT PaymentID, InvoiceID, PaymentAmt FROM tblPayment WHERE PaymentID > 2";
+    Open();
+    Click("New");
+    EXPECT_EQ(Rows(payments), (QStringList{"3|99|20", "4|Null|0"}));
+    Fill("mskPaymentAmount", "50");
+    user.Reads(kNoInvoice);
+    Menu("mnuRecordUpdate(2)");
+    user.Reads(kNoInvoice);
+    GoTo(Tab::Reports);
+    GoTo(Tab::Payments);
+    EXPECT_EQ(Text("mskPaymentAmount"), "$50.00");
+    EXPECT_EQ(Text("ssdcboPaymentInvoices"), "");
+
+    // Clearing the invoice of a stored payment is refused alike; a blank payment may stay without one.
+    Fill("mskPaymentAmount", "0");
+    Menu("mnuRecordUpdate(2)");
+    Click("First");
+    Fill("ssdcboPaymentInvoices", "");
+    user.Reads(kNoInvoice);
+    Menu("mnuRecordUpdate(2)");
+    EXPECT_EQ(Text("mskPaymentAmount"), "$100.00");
+
+    // A number typed, or one that another program left, must be an invoice that is there.
+    user.Answers(kSaveQuestion, Answer::No);
+    Click("Next");
+    Fill("ssdcboPaymentInvoices", "99");
+    user.Reads(kGone);
+    Menu("mnuRecordUpdate(2)");
+    user.Answers(kSaveQuestion, Answer::No);
+    Click("Next");
+    Fill("txtPayments(4)", "Thanks");
+    user.Reads(kGone);
+    Menu("mnuRecordUpdate(2)");
+    Fill("ssdcboPaymentInvoices", "13");
+    Menu("mnuRecordUpdate(2)");
+    EXPECT_EQ(Rows(payments), (QStringList{"3|13|20", "4|Null|0"}));
+    EXPECT_EQ(Rows("SELECT InvoiceID FROM tblPayment WHERE PaymentID = 1"), QStringList{"11"});
 }
 
 TEST_F(Payments, NoEditIsStoredWithoutThePassword)

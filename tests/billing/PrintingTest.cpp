@@ -1,11 +1,17 @@
 #include "billing/reports/WorkDatabase.h"
+#include "core/Settings.h"
 #include "platform/db/Database.h"
+#include "platform/db/engine/Connection.h"
 #include "support/Files.h"
 #include "support/ScriptedPrinters.h"
 #include "support/window/Passwords.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QWidget>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarn {
 namespace {
@@ -157,6 +163,43 @@ TEST_F(Reports, AMissingReportFileIsLoggedByName)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// For as long as it lives, this process is a user who may read a data folder but write only the working
+// folder and the settings; the superuser, who may write anything, becomes nobody for that.
+class Reader {
+public:
+    explicit Reader(const QString& dataFolder) : mDataFolder(dataFolder)
+    {
+        for (const QString& folder : {QDir::currentPath(), qEnvironmentVariable("XDG_CONFIG_HOME")})
+            Open(folder);
+        QDirIterator data(dataFolder, QDir::Files);
+        while (data.hasNext())
+            chmod(QFile::encodeName(data.next()).constData(), 0444);
+        chmod(QFile::encodeName(dataFolder).constData(), 0555);
+        EXPECT_EQ(seteuid(mUser == 0 ? 65534 : mUser), 0);
+    }
+    ~Reader()
+    {
+        EXPECT_EQ(seteuid(mUser), 0);
+        chmod(QFile::encodeName(mDataFolder).constData(), 0755);
+    }
+    Q_DISABLE_COPY_MOVE(Reader)
+
+private:
+    static void Open(const QString& folder)
+    {
+        chmod(QFile::encodeName(folder).constData(), 0777);
+        QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QFileInfo entry = entries.nextFileInfo();
+            chmod(QFile::encodeName(entry.filePath()).constData(), entry.isDir() ? 0777 : 0666);
+        }
+    }
+
+    const uid_t mUser = geteuid();
+    QString mDataFolder;
+};
+
 class InvoicePrinting : public Reports {
 protected:
     void AddInvoice()
@@ -171,13 +214,78 @@ protected:
     }
 };
 
-TEST_F(InvoicePrinting, NoInvoicePrintsNothingAndOneWithoutAClientSaysSo)
+TEST_F(InvoicePrinting, NoInvoicePrintsNothingAndANewOnePrintsWithoutAClient)
 {
     Open(Tab::Invoices);
     EXPECT_THAT(Print(), ElementsAre());
     Click("New");
-    user.Reads(kNoRecords);
-    EXPECT_THAT(Print(), ElementsAre());
+    EXPECT_THAT(Print(), ElementsAre(AllOf(Shows("Invoice 1"), Shows("Total $0.00\nAccount Balance $0.00"))));
+}
+
+// What the Invoices tab shows an invoice without a client to owe, every list and report counts, and its
+// print says so too: Receivables is the sum of the printed account balances.
+TEST_F(InvoicePrinting, AnInvoiceWithoutAClientIsOwedAndPrintedLikeAnyOther)
+{
+    Sql("INSERT INTO tblInvoice (InvoiceID, ClientName, Terms) VALUES (7, 'Acme', 'Net 30')");
+    Sql("INSERT INTO tblInvoiceItems VALUES (7, 1, 2, 'Retainer', 400)");
+    Open(Tab::Invoices);
+    ChargeVat("19");
+    Click("New");
+    ClickCell("tgrdInvoiceItems", 0, 0);
+    Type("1\t\t10\t");
+    EXPECT_EQ(Text("mskInvoiceTotal"), "$11.90");
+    EXPECT_EQ(Rows("SELECT InvoiceID, ClientName FROM tblInvoice WHERE InvoiceID = 8"),
+              QStringList{"8|Null"});
+
+    GoTo(Tab::Payments);
+    Click("New");
+    Focus("ssdcboPaymentInvoices");
+    Type("8");
+    Fill("mskPaymentAmount", "5");
+    Menu("mnuRecordUpdate(2)");
+    EXPECT_EQ(Rows("SELECT InvoiceID, InvoiceAmt, Balance FROM qselOpenInvoices"),
+              (QStringList{"8|11.9|6.9", "7|952|952"}));
+
+    GoTo(Tab::Invoices);
+    EXPECT_THAT(Print(),
+                ElementsAre(AllOf(Shows("Invoice 8"), Shows("Total $11.90\nAccount Balance $6.90"))));
+    Click("Previous");
+    EXPECT_THAT(Print(), ElementsAre(Shows("Total $952.00\nAccount Balance $952.00")));
+
+    GoTo(Tab::Reports);
+    Choose("dblstReports", "Accounts Receivable");
+    EXPECT_THAT(Print(), ElementsAre(Shows("Grand Total $963.90 $958.90")));
+    Choose("dblstReports", "Client Payment History");
+    EXPECT_THAT(Print(), ElementsAre(Shows("$5.00")));
+    Choose("dblstReports", "Billing History");
+    EXPECT_THAT(Print(), ElementsAre(Shows("Total for Invoice 8 $11.90 $5.00 $6.90")));
+}
+
+// Another program has deleted a query that works out what invoices owe, and this user may not mend the file:
+// the invoice and the reports are worked out by this program's own texts all the same.
+TEST_F(InvoicePrinting, AUserWhoMayOnlyReadAFileThatLacksAMoneyQueryPrintsItsInvoicesAndReports)
+{
+    AddInvoice();
+    Sql("UPDATE tblInvoice SET Terms = 'Net 30'");
+    Connection(gDatabasePath).Run("DELETE FROM MSysQueries WHERE Name = 'qaggInvoiceTotal'");
+    const QString shared = Folder() + "/shared";
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_TRUE(QFile::rename(gDatabasePath, shared + u'/' + kDatabaseName));
+    SetDataDir(shared);
+    const QByteArray before = ReadFile(shared + u'/' + kDatabaseName);
+    {
+        const Reader reader(shared);
+        Open(Tab::Invoices);
+        EXPECT_EQ(Text("mskInvoiceTotal"), "$800.00");
+        EXPECT_THAT(Print(), ElementsAre(Shows("Total $800.00\nAccount Balance $800.00")));
+        GoTo(Tab::Reports);
+        Choose("dblstReports", "Accounts Receivable");
+        EXPECT_THAT(Print(), ElementsAre(Shows("Grand Total $800.00 $800.00")));
+        Choose("dblstReports", "Billing History");
+        EXPECT_THAT(Print(), ElementsAre(Shows("Total for Invoice 7 $800.00 $0.00 $800.00")));
+        EXPECT_TRUE(CloseWindow());
+    }
+    EXPECT_TRUE(ReadFile(gDatabasePath) == before);
 }
 
 TEST_F(InvoicePrinting, PendingEditsArePrintedOnlyWithThePassword)

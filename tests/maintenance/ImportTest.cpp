@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace tarn {
 namespace {
@@ -298,6 +299,26 @@ TEST_F(Import, ABadSourceIsLoggedAndChangesNothing)
         EXPECT_FALSE(IsShown("pnlProgress"));
         EXPECT_EQ(Contents(gDatabasePath), before);
     }
+}
+
+// Opening a pipe as a database would wait for good; what the log says of it, or of a folder, must be true.
+TEST_F(Import, ASourceOrABackupThatIsAFolderOrAPipeIsCalledWhatItIs)
+{
+    ASSERT_TRUE(QDir().mkpath("folder/tarn.trd") && QDir().mkdir("pipe"));
+    ASSERT_EQ(mkfifo("pipe/tarn.trd", 0644), 0);
+    const QString before = Contents(gDatabasePath);
+    ASSERT_TRUE(Start());
+    for (const QString kind : {"folder", "pipe"}) {
+        const QString path = Folder() + u'/' + kind + "/tarn.trd";
+        for (const char* command : {"mnuFileImport", "mnuToolsBackup"}) {
+            user.Picks(path);
+            user.ReadsErrorNotice();
+            Menu(command);
+            EXPECT_TRUE(TakeLog().contains("'" + path + "' is a " + kind + ", not a data file.")) << command;
+        }
+    }
+    EXPECT_EQ(Contents(gDatabasePath), before);
+    EXPECT_TRUE(QFileInfo("folder/tarn.trd").isDir());
 }
 
 TEST_F(Import, TheOpenDatabaseIsNoSource)

@@ -208,7 +208,7 @@ TEST_F(Upgrading, TheRewriteOfTheMoneyQueriesKeepsARegionalTimeReportQuery)
     EXPECT_EQ(structure.QueryText("qselReportTimes"), regional);
 }
 
-// As for a user who may only read the shared file: the start goes on with the file's texts.
+// As for a user who may only read the shared file: the start leaves the file's texts in it.
 TEST_F(Upgrading, AFileThatCannotBeWrittenKeepsItsOlderQueriesAndStarts)
 {
     {

@@ -87,15 +87,24 @@ const QString kClientBalance =
     "FROM qaggClientBilledTotal INNER JOIN qaggClientPaymentTotal ON qaggClientBilledTotal.ClientName = "
     "qaggClientPaymentTotal.ClientName;";
 
-// A client with nothing billed has no balance row; its invoices show a balance of 0. An invoice whose client
-// was deleted still prints, with the name it carries and no address; one without a name is not yet an
-// invoice.
+// An invoice that names no client stands alone: its balance is what the open invoices show it to owe, and 0
+// when it is prepaid or paid.
+const QString kOwnBalance =
+    "IIf(IsNull((SELECT Balance FROM qselOpenInvoices WHERE qselOpenInvoices.InvoiceID = "
+    "tblInvoice.InvoiceID)),0,(SELECT Balance FROM qselOpenInvoices WHERE "
+    "qselOpenInvoices.InvoiceID = tblInvoice.InvoiceID))";
+
+// A client with nothing billed has no balance row; its invoices show a balance of 0. Every invoice prints,
+// as every list and report counts it: one whose client was deleted with the name it carries and no address,
+// one without a client with neither.
 const QString kInvoicePrep =
     "SELECT tblInvoice.InvoiceID, tblInvoice.InvoiceDate, tblInvoice.InvoiceRange, "
     "tblInvoice.ClientName, tblClient.Street, tblClient.Suite, tblClient.City, tblClient.State, "
     "tblClient.ZIP, tblClient.ZipNoMask, tblClient.ContactFirst, tblClient.ContactLast, "
     "tblInvoice.Terms, tblInvoice.PONumber, "
-    "IIf(IsNull(qaggClientBalance.ClientBalance),0,qaggClientBalance.ClientBalance) AS ClientBalance, "
+    "IIf(IsNull(tblInvoice.ClientName)," +
+    kOwnBalance +
+    ",IIf(IsNull(qaggClientBalance.ClientBalance),0,qaggClientBalance.ClientBalance)) AS ClientBalance, "
     "tblBiller.BillerName, tblBiller.BillerStreet, tblBiller.BillerSuite, tblBiller.BillerCity, "
     "tblBiller.BillerState, tblBiller.BillerZip, tblBiller.BillerZipNoMask, tblBiller.BillerVoice, "
     "tblBiller.BillerVoiceNoMask, tblBiller.BillerFax, tblBiller.BillerFaxNoMask, "
@@ -104,7 +113,6 @@ const QString kInvoicePrep =
     kFirstOfItsName +
     ") "
     "LEFT JOIN qaggClientBalance ON tblInvoice.ClientName = qaggClientBalance.ClientName "
-    "WHERE tblInvoice.ClientName Is Not Null "
     "ORDER BY tblInvoice.InvoiceID;";
 
 const QString kInvoice =

@@ -5,7 +5,10 @@
 #include "core/libRegistry.h"
 #include "core/schema/Schema.h"
 #include "core/upgrade/Steps.h"
+#include "platform/db/Environment.h"
 #include "platform/db/Structure.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -100,6 +103,32 @@ std::vector<Level> Chain()
     };
 }
 
+// By the file's path: this program's texts of the money queries that a file lacks or holds otherwise, and
+// that this user may not write into it.
+QHash<QString, QHash<QString, QString>>& StandIns()
+{
+    static QHash<QString, QHash<QString, QString>> files;
+    return files;
+}
+
+std::optional<QString> StandInFor(const QString& path, const QString& query)
+{
+    const auto file = StandIns().constFind(path);
+    if (file == StandIns().cend())
+        return {};
+    const auto text = file->constFind(query.toCaseFolded());
+    return text == file->cend() ? std::nullopt : std::optional(*text);
+}
+
+void StandIn(const Database& database, const std::vector<const QueryDef*>& queries)
+{
+    QHash<QString, QString>& texts = StandIns()[database.Path()];
+    texts.clear();
+    for (const QueryDef* query : queries)
+        texts.insert(query->name.toCaseFolded(), query->text);
+    gSqlEnvironment.queryStandIn = StandInFor;
+}
+
 } // namespace
 
 void UseCurrentMoneyQueries(Database& database)
@@ -116,9 +145,9 @@ void UseCurrentMoneyQueries(Database& database)
         else if (structure.QueryText(query.name) != query.text)
             outdated.push_back(&query);
     }
+    StandIn(database, {});
     if (outdated.empty() && missing.empty())
         return;
-    // A user who may only read the file goes on with its texts, until somebody who may write it starts.
     try {
         Transaction transaction(database);
         for (const QueryDef* query : outdated)
@@ -130,6 +159,10 @@ void UseCurrentMoneyQueries(Database& database)
     } catch (const Error& error) {
         if (error.Number() != Error::ReadOnly)
             throw;
+        // For a user who may only read the file, its statements read these texts all the same, until somebody
+        // who may write it starts.
+        outdated.insert(outdated.end(), missing.begin(), missing.end());
+        StandIn(database, outdated);
     }
 }
 

@@ -13,7 +13,8 @@ bool Upgrade(Database& database);
 
 // Gives the schema's queries that work out money their texts of this program, and makes those that are
 // missing, in a file of the current version too, whose version text stays. A file whose texts are current is
-// not written to, nor is one that cannot be written.
+// not written to, nor is one that this user may only read: for this user its statements read this program's
+// texts in place of the file's.
 void UseCurrentMoneyQueries(Database& database);
 
 } // namespace tarn

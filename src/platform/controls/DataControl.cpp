@@ -118,6 +118,14 @@ const Recordset& DataControl::Rows()
     return mRows.value();
 }
 
+Value DataControl::Pending(const QString& name)
+{
+    const auto binding = std::ranges::find(mBindings, name, &Binding::field);
+    if (binding == mBindings.end() || !DataChanged(binding->box))
+        return Field(name);
+    return ValueFor(*binding, mRows->Columns().at(static_cast<size_t>(mRows->ColumnIndex(name))));
+}
+
 bool DataControl::MoveTo(int position)
 {
     Rows();

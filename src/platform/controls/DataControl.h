@@ -54,6 +54,8 @@ public:
     int AbsolutePosition() { return mRecordSource.isEmpty() ? -1 : Rows().AbsolutePosition(); }
     bool HasRow() { return AbsolutePosition() >= 0; }
     Value Field(const QString& name) { return Rows().Field(name); }
+    // What storing the edits now would give the field: its box's edit, or else the stored value.
+    Value Pending(const QString& name);
 
     bool MoveTo(int position);
     bool MoveFirst() { return MoveTo(0); }

@@ -18,6 +18,9 @@ struct SqlEnvironment {
     std::function<std::optional<Value>(const QString& name)> namedValue;
     // How long a connection opened from now on waits for another user's lock.
     int lockWaitMilliseconds = 5000;
+    // The text that stands in for a stored query of the file at that path, in place of what the file holds
+    // under that name or where it holds nothing. Unset, or no text: the file's own.
+    std::function<std::optional<QString>(const QString& path, const QString& name)> queryStandIn;
 };
 
 inline SqlEnvironment gSqlEnvironment;

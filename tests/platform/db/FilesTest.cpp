@@ -1,4 +1,5 @@
 #include "Library.h"
+#include "platform/db/DataFile.h"
 #include "platform/db/Roster.h"
 #include "support/OtherUser.h"
 
@@ -23,7 +24,7 @@ TEST_F(Files, WhatIsNoDatabaseIsRefusedAndLeftAlone)
 
     EXPECT_ERROR(Database::Open("missing"), DatabaseNotFound);
     EXPECT_ERROR(Database::Open(":memory:"), DatabaseNotFound);
-    EXPECT_ERROR(Database::Open(Folder()), DatabaseNotFound);
+    EXPECT_ERROR(Database::Open(Folder()), NotADatabase);
     EXPECT_ERROR(Database::Open("empty"), NotADatabase);
     EXPECT_ERROR(Database::Open("text"), NotADatabase);
     EXPECT_ERROR(Database::Open("cut"), Damaged);
@@ -31,6 +32,23 @@ TEST_F(Files, WhatIsNoDatabaseIsRefusedAndLeftAlone)
     EXPECT_ERROR(database.CopyTo("text"), FileExists);
     EXPECT_EQ(QDir().entryList(), before);
     EXPECT_EQ(ReadFile("text").size(), 5000);
+}
+
+// Only what lies there is looked at: a pipe that were opened would keep the caller waiting for a writer.
+TEST_F(Files, WhatIsNoFileIsCalledWhatItIs)
+{
+    ASSERT_EQ(mkfifo("pipe", 0644), 0);
+    const std::pair<QString, QString> cases[] = {
+        {"pipe", "a pipe"}, {Folder(), "a folder"}, {"/dev/null", "a device"}};
+    for (const auto& [where, kind] : cases) {
+        const std::optional<Error> problem = NoDataFileAt(where);
+        ASSERT_TRUE(problem) << where.toStdString();
+        EXPECT_EQ(problem->Number(), Error::NotADatabase);
+        EXPECT_EQ(problem->Description(), "'" + where + "' is " + kind + ", not a data file.");
+        EXPECT_ERROR(Database::Open(where), NotADatabase);
+    }
+    EXPECT_EQ(NoDataFileAt("missing")->Description(), "Could not find the file 'missing'.");
+    EXPECT_FALSE(NoDataFileAt(path));
 }
 
 TEST_F(Files, AWriteToAFileThatWasReplacedOrRemovedIsAnError)

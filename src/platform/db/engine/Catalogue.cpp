@@ -1,5 +1,6 @@
 #include "platform/db/engine/Catalogue.h"
 
+#include "platform/db/Environment.h"
 #include "platform/db/Error.h"
 #include "platform/db/engine/Connection.h"
 #include "platform/db/engine/TableSql.h"
@@ -39,6 +40,10 @@ TablePointer Catalogue::Table(const QString& name, const QString& schema)
 
 std::optional<QString> Catalogue::FindQuery(const QString& name)
 {
+    if (gSqlEnvironment.queryStandIn) {
+        if (std::optional<QString> text = gSqlEnvironment.queryStandIn(mConnection.Path(), name))
+            return text;
+    }
     if (!FindTable("MSysQueries"))
         return {};
     Statement query = mConnection.Prepare("SELECT Text FROM main.MSysQueries WHERE Name = ?", {name});

@@ -1,5 +1,6 @@
 #include "platform/db/engine/Connection.h"
 
+#include "platform/db/DataFile.h"
 #include "platform/db/Environment.h"
 #include "platform/db/engine/Failure.h"
 #include "platform/db/engine/Functions.h"
@@ -17,9 +18,8 @@ namespace {
 // The file's real path. Being absolute, SQLite cannot take it for a URI or one of its special names.
 QString Locate(const QString& path, Connection::Expect expect)
 {
+    RequireDataFile(path);
     const QFileInfo file(path);
-    if (!file.isFile())
-        throw Error(Error::DatabaseNotFound, QString("Could not find the file '%1'.").arg(path));
     // SQLite would accept a file that is cut down to less than its header as a database without tables.
     if (file.size() < 100 && expect == Connection::Expect::Database)
         throw Error(Error::NotADatabase, QString("The file '%1' is not a database.").arg(path));
