@@ -2,14 +2,15 @@
 
 #include "core/BillingCycle.h"
 #include "core/Hours.h"
+#include "core/ShownTimes.h"
 #include "core/libTarnwick.h"
 
 namespace tarn {
 
 Currency GetPreviousProjectHours(qint64 clientID, qint64 projectID)
 {
-    const QString times = "SELECT StartTime, EndTime FROM tblTime "
-                          "WHERE ClientID = ? AND ProjectID = ? AND Billable = True AND StartTime " +
+    const QString times = "SELECT t.StartTime, t.EndTime " + FromShownTimes() +
+                          " AND t.ClientID = ? AND t.ProjectID = ? AND t.Billable = True AND t.StartTime " +
                           GetPreviousCycleCriteria();
     Currency hours;
     for (const Values& time : OpenDatabase().Select(times, {clientID, projectID}))

@@ -5,7 +5,7 @@
 
 namespace tarn {
 
-// Its billable times that start in that cycle, each rounded before they are added.
+// Its billable times that start in that cycle and that the list shows, each rounded before they are added.
 Currency GetPreviousProjectHours(qint64 clientID, qint64 projectID);
 
 } // namespace tarn

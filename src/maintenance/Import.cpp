@@ -1,6 +1,7 @@
 #include "maintenance/Import.h"
 
 #include "core/ErrorLog.h"
+#include "core/ShownTimes.h"
 #include "core/libTarnwick.h"
 #include "maintenance/DatabaseFiles.h"
 #include "maintenance/TaskRenumbering.h"
@@ -60,6 +61,11 @@ QString Fits(const Database& database, const QString& table)
 const QString kTaskComesToo = "(TaskID Is Null OR TaskID Not In (SELECT TaskID FROM tblTaskOfSource "
                               "WHERE Not Fits(TaskDescription)))";
 
+// A time comes only where the list will show it: with its employee, project and client here, and its task
+// here or among those that come.
+const QString kPartsAreHere =
+    u'(' + IsShownTime("offered") + " OR " + IsShownTime("offered", "tblTaskOfSource") + u')';
+
 // The cheap condition comes first, so that the search for each time's twin is the last thing done.
 QString OfferedTimes(const QString& condition)
 {
@@ -73,7 +79,7 @@ void CopyTimes(Database& database)
     // An archived time needs its number to come back, so no new row may take it.
     database.RaiseAutoNumber("tblTime", GetNextID(database, "tblArchive", "TimeID", "Fits(TimeID)"));
     database.Execute(QString("INSERT INTO tblTime (%1) SELECT %1 ").arg(GetFieldList(database, "tblTime")) +
-                     OfferedTimes(kTaskComesToo));
+                     OfferedTimes(kTaskComesToo + " AND " + kPartsAreHere));
 }
 
 // "tblTime 4, 9 and 12".
@@ -85,14 +91,16 @@ QString KeysOf(const QString& table, const std::vector<Values>& rows)
     return table + u' ' + NamedKeys(keys);
 }
 
-// The rows that the copy will pass over since a value of theirs does not fit, and the times of such tasks.
+// The rows that the copy will pass over since a value of theirs does not fit, the times of such tasks, and
+// the times that lack a part.
 QString RowsThatStayBehind(const Database& database)
 {
     const std::pair<QString, QString> rows[] = {
         {"tblAlarm", "SELECT AlarmID FROM tblAlarmOfSource WHERE Not " + Fits(database, "tblAlarm")},
         {"tblTask", "SELECT TaskID FROM tblTaskOfSource WHERE Not " + Fits(database, "tblTask")},
         {"tblTime", "SELECT TimeID " +
-                        OfferedTimes("Not (" + Fits(database, "tblTime") + " AND " + kTaskComesToo + ")") +
+                        OfferedTimes("Not (" + Fits(database, "tblTime") + " AND " + kTaskComesToo + " AND " +
+                                     kPartsAreHere + ")") +
                         " ORDER BY TimeID"},
     };
     QStringList named;

@@ -97,13 +97,14 @@ void MaintenanceCommands::mnuFileImport_Click()
     }
     const bool logged =
         WriteToLog(Error::TypeMismatch,
-                   "These rows hold a value that their field cannot hold, or belong to such a "
-                   "task, and were not imported: " +
+                   "These rows hold a value that their field cannot hold, belong to such a task, or "
+                   "lack their employee, client, project or task, and were not imported: " +
                        leftBehind,
                    "frmMain");
     // Where the log cannot be written, the message itself names them.
     Tell(Sign::Information, "Import completed successfully.\r\rSome rows hold a value that their field "
-                            "cannot hold, and were left behind in the other file. " +
+                            "cannot hold, or lack their employee, client, project or task, and were left "
+                            "behind in the other file. " +
                                 (logged ? QString("The log names them.") : "They are: " + leftBehind + "."));
 }
 

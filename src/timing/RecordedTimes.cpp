@@ -2,6 +2,7 @@
 
 #include "core/BillingCycle.h"
 #include "core/Hours.h"
+#include "core/ShownTimes.h"
 #include "core/libTarnwick.h"
 
 namespace tarn {
@@ -29,11 +30,9 @@ QString RecordedTimesQuery()
                    "Format(t.StartTime,'%2') As StartTask, Format(t.EndTime,'%2') AS EndTask, "
                    "t.StartTime, t.EndTime, t.Billable, "
                    "e.EmployeeID, e.LastName & ', ' & e.FirstName As Employee, c.ClientID, c.ClientName, "
-                   "p.ProjectID, p.ProjectDescription, ts.TaskID, ts.TaskDescription, t.Comments "
-                   "FROM tblTime t, tblEmployee e, tblClient c, tblProject p, tblTask ts "
-                   "WHERE e.EmployeeID = t.EmployeeID AND c.ClientID = p.ClientID "
-                   "AND p.ClientID = t.ClientID AND p.ProjectID = t.ProjectID AND ts.TaskID = t.TaskID")
-        .arg(date, clock);
+                   "p.ProjectID, p.ProjectDescription, ts.TaskID, ts.TaskDescription, t.Comments ")
+               .arg(date, clock) +
+           FromShownTimes();
 }
 
 QString DatesCondition(DateRange range)
@@ -67,6 +66,15 @@ std::vector<qint64> TimesWithoutReadableDates()
          OpenDatabase().Select(RecordedTimesQuery() +
                                " AND ((t.StartTime Is Not Null AND Not IsDate(t.StartTime)) "
                                "OR (t.EndTime Is Not Null AND Not IsDate(t.EndTime))) ORDER BY t.TimeID"))
+        timeIds.push_back(row[0].ToInt());
+    return timeIds;
+}
+
+std::vector<qint64> TimesWithoutTheirParts()
+{
+    std::vector<qint64> timeIds;
+    for (const Values& row : OpenDatabase().Select("SELECT TimeID FROM tblTime WHERE Not " +
+                                                   IsShownTime("tblTime") + " ORDER BY TimeID"))
         timeIds.push_back(row[0].ToInt());
     return timeIds;
 }

@@ -17,6 +17,8 @@ QString DatesCondition(const DateLimits& limits);
 // The times whose start or end is stored as something that is no date, which another program must have
 // written, of those that the list shows. They are listed without their dates, and count no hours.
 std::vector<qint64> TimesWithoutReadableDates();
+// The times that the list cannot show, since their employee, client, project or task is missing.
+std::vector<qint64> TimesWithoutTheirParts();
 
 // Each row counts with its hours already rounded.
 Currency SumOfHours(const Recordset& times, std::span<const int> positions);

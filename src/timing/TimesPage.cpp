@@ -42,18 +42,32 @@ std::vector<GridColumn> TimesColumns()
             {"Billable", "Billable", 9, Qt::AlignHCenter}};
 }
 
-QString UnreadableDatesMessage(const std::vector<qint64>& timeIds)
+// What the warning says of some times, in the singular or the plural.
+struct BadTimesText {
+    const char* one;
+    const char* many;
+};
+
+const BadTimesText kUnreadableDates{
+    "The recorded time numbered %1 has a start or end that is not a date.\r"
+    "It is listed on Recorded Times without that date, and can be deleted there.",
+    "The recorded times numbered %1 have a start or end that is not a date.\r"
+    "They are listed on Recorded Times without those dates, and can be deleted there."};
+
+const BadTimesText kMissingParts{
+    "The recorded time numbered %1 lacks its employee, client, project or task.\r"
+    "It is not listed on Recorded Times, and no invoice, total or report counts it.",
+    "The recorded times numbered %1 lack their employee, client, project or task.\r"
+    "They are not listed on Recorded Times, and no invoice, total or report counts them."};
+
+void Name(QStringList& told, const std::vector<qint64>& timeIds, const BadTimesText& text)
 {
-    const QString text =
-        timeIds.size() == 1
-            ? "The recorded time numbered %1 has a start or end that is not a date.\r"
-              "It is listed on Recorded Times without that date, and can be deleted there."
-            : "The recorded times numbered %1 have a start or end that is not a date.\r"
-              "They are listed on Recorded Times without those dates, and can be deleted there.";
+    if (timeIds.empty())
+        return;
     QStringList keys;
     for (const qint64 timeId : timeIds)
         keys += QString::number(timeId);
-    return text.arg(NamedKeys(keys));
+    told += QString(timeIds.size() == 1 ? text.one : text.many).arg(NamedKeys(keys));
 }
 
 std::optional<QString> AskForDatesCondition()
@@ -156,8 +170,8 @@ void TimesPage::Enter()
         Requery();
     dtaTimes->SetDeferred(false);
     dtaTimes_Reposition();
-    if (!std::exchange(mDatesChecked, true))
-        ReportUnreadableDates();
+    if (!std::exchange(mBadTimesChecked, true))
+        ReportBadTimes();
 }
 
 void TimesPage::Leave()
@@ -236,15 +250,17 @@ void TimesPage::ShowHours()
         txtRecordedHours->setText(GetRoundedHours(start.ToDateTime(), end.ToDateTime()));
 }
 
-// Told once, when the list is first seen, since the list itself goes on without those dates. It is bad data,
-// which the user can delete here, and no fault of the program: a warning, and a line in the log for whoever
-// looks into it later.
-void TimesPage::ReportUnreadableDates()
+// Told once, when the list is first seen, since the list itself goes on without those dates or those times.
+// It is bad data, which another program wrote, and no fault of this one: a warning, and a line in the log for
+// whoever looks into it later.
+void TimesPage::ReportBadTimes()
 {
-    const std::vector<qint64> timeIds = TimesWithoutReadableDates();
-    if (timeIds.empty())
+    QStringList told;
+    Name(told, TimesWithoutReadableDates(), kUnreadableDates);
+    Name(told, TimesWithoutTheirParts(), kMissingParts);
+    if (told.isEmpty())
         return;
-    const QString text = UnreadableDatesMessage(timeIds);
+    const QString text = told.join("\r\r");
     WriteToLog(Error::TypeMismatch, text, FormName());
     Tell(Sign::Warning, text);
 }

@@ -55,14 +55,14 @@ private:
     void RequeryAtPosition();
     void dtaTimes_Reposition();
     void ShowHours();
-    void ReportUnreadableDates();
+    void ReportBadTimes();
 
     DataControl* dtaTimes;
     OptionGroup* optBilledTimes;
     DataGrid* tgrdTimes;
     QLineEdit* txtRecordedHours;
     DateRange mRange = DateRange::All;
-    bool mDatesChecked = false;
+    bool mBadTimesChecked = false;
 };
 
 } // namespace tarn

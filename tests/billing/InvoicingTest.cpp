@@ -1,7 +1,9 @@
 #include "billing/InvoicesTab.h"
 #include "billing/invoices/InvoiceRun.h"
+#include "billing/reports/WorkDatabase.h"
 #include "core/libTarnwick.h"
 #include "platform/db/engine/Connection.h"
+#include "support/Rows.h"
 
 #include <QApplication>
 
@@ -179,6 +181,52 @@ TEST_F(Invoicing, AllWaysOfInvoicingGiveTheSameHours)
             EXPECT_EQ(Text("txtInvoiceRange"), range);
         }
     }
+}
+
+// Another program stored times that lack a part; the list shows none of them, so nothing counts them.
+TEST_F(Invoicing, WhatIsBilledAndReportedIsWhatTheListShows)
+{
+    AddTime("2026-12-08 09:00", "2026-12-08 11:00");
+    Connection file(gDatabasePath);
+    file.Run("INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, Billable) "
+             "VALUES ('2026-12-09 09:00:00', '2026-12-09 12:00:00', 2, 2, 1, Null, -1)");
+    file.Run("PRAGMA foreign_keys = OFF");
+    file.Run("INSERT INTO tblProject VALUES (7, 1, 'Ghost', 90, Null)");
+    // Employee, client, project and task, one of them Null or naming nothing.
+    const char* lacking[] = {"2, 2, 1, 99",   "Null, 2, 1, 1", "9, 2, 1, 1", "2, 2, Null, 1",
+                             "2, 3, 1, Null", "2, Null, 1, 1", "2, 7, 1, 1"};
+    for (const char* parts : lacking)
+        file.Run(QString("INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, "
+                         "Billable) VALUES ('2026-12-10 09:00:00', '2026-12-10 12:00:00', %1, -1)")
+                     .arg(parts));
+    Open();
+    InExclude([] {
+        EXPECT_EQ(Items("lstExclude"), QStringList{"Acme"});
+        Click("cmdExclude(0)");
+    });
+    EXPECT_EQ(Lines(), QStringList{"1|1|2|Design|75"});
+
+    const QString warning =
+        "The recorded times numbered 2, 3, 4, 5, 6, 7, 8 and 9 lack their employee, client, "
+        "project or task.\rThey are not listed on Recorded Times, and no invoice, total or "
+        "report counts them.";
+    user.Reads(warning);
+    InvoiceRows({0});
+    ClickCell(kGrid, 1, 1);
+    Type("d\t\t"); // the previous cycle's hours of the project
+    EXPECT_EQ(Lines().mid(1), (QStringList{"2|1|2|Design|75", "2|2|2|Design|75"}));
+    GoTo(Tab::RecordedTimes);
+    EXPECT_EQ(Text("RecordCount"), "Record: 1 of 1");
+    EXPECT_EQ(TakeLog().count(QString(warning).replace(u'\r', u' ')), 1);
+
+    GoTo(Tab::Reports);
+    Click("optReportDates(4)");
+    Choose("dblstReports", "Times by Project");
+    Menu("mnuFilePrint(0)");
+    EXPECT_EQ(
+        tarn::Rows(Database::Open(WorkDatabasePath()),
+                   "SELECT ClientName, ProjectDescription, TaskDescription, HoursToMin FROM ztblReportTimes"),
+        "Acme|Design|Coding|2");
 }
 
 } // namespace

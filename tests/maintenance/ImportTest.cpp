@@ -15,6 +15,10 @@
 namespace tarn {
 namespace {
 
+const QString kSomeStayedBehind =
+    "Import completed successfully.\r\rSome rows hold a value that their field cannot hold, or lack their "
+    "employee, client, project or task, and were left behind in the other file. ";
+
 // The source starts as an export of the firm's database.
 class Import : public Firm {
 protected:
@@ -70,7 +74,7 @@ TEST_F(Import, BringsWhatIsNewAndDropsWhatIsRefused)
     GoTo(Tab::RecordedTimes);
 
     user.Picks(source);
-    user.Reads("Import completed successfully.");
+    user.Reads(kSomeStayedBehind + "The log names them.");
     Menu("mnuFileImport");
 
     EXPECT_EQ(Column("SELECT AlarmID, AlarmDescription FROM tblAlarm"), "1|Ours 7|Call");
@@ -79,6 +83,7 @@ TEST_F(Import, BringsWhatIsNewAndDropsWhatIsRefused)
     EXPECT_EQ(Get<DataControl>("dtaTimes").RecordCount(), 4);
     EXPECT_FALSE(IsShown("pnlProgress"));
     EXPECT_EQ(ReadFile(source), untouched);
+    EXPECT_TRUE(TakeLog().contains("and were not imported: tblTime 4\","));
 }
 
 TEST_F(Import, RowsWithValuesThatTheirFieldsCannotHoldStayBehind)
@@ -124,11 +129,13 @@ TEST_F(Import, RowsWithValuesThatTheirFieldsCannotHoldStayBehind)
     here.Run("INSERT INTO tblArchive (TimeID, StartTime, TaskID) VALUES ('x', '2020-01-01 00:00:00', 'x')");
     const QByteArray untouched = ReadFile(source);
     ASSERT_TRUE(Start());
+    user.Reads("The recorded time numbered 4 lacks its employee, client, project or task.\r"
+               "It is not listed on Recorded Times, and no invoice, total or report counts it.");
     GoTo(Tab::RecordedTimes);
+    EXPECT_TRUE(TakeLog().contains("numbered 4 lacks"));
 
     user.Picks(source);
-    user.Reads("Import completed successfully.\r\rSome rows hold a value that their field cannot hold, and "
-               "were left behind in the other file. The log names them.");
+    user.Reads(kSomeStayedBehind + "The log names them.");
     Menu("mnuFileImport");
     EXPECT_EQ(Column("SELECT TimeID, StartTime, TaskID FROM tblTime WHERE TimeID > 3"),
               "4|2026-12-01 09:00:00|zz 5|2026-11-06 09:00:00|2 6|2026-11-07 09:00:00|3");
@@ -137,10 +144,11 @@ TEST_F(Import, RowsWithValuesThatTheirFieldsCannotHoldStayBehind)
     EXPECT_EQ(ReadFile(source), untouched);
     EXPECT_EQ(Get<DataControl>("dtaTimes").RecordCount(), 5);
     const std::string log = TakeLog().toStdString();
-    EXPECT_THAT(
-        log, testing::StartsWith("13,\"These rows hold a value that their field cannot hold, or belong "
-                                 "to such a task, and were not imported: tblAlarm 6 and 7; tblTask 1, 5 "
-                                 "and 6; tblTime 4, 5, 6, 7, 8, 11, 12, 13, 14, 15 and 16\",\"frmMain\","));
+    EXPECT_THAT(log,
+                testing::StartsWith("13,\"These rows hold a value that their field cannot hold, belong to "
+                                    "such a task, or lack their employee, client, project or task, and were "
+                                    "not imported: tblAlarm 6 and 7; tblTask 1, 5 and 6; tblTime 4, 5, 6, 7, "
+                                    "8, 11, 12, 13, 14, 15 and 16\",\"frmMain\","));
     EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
 }
 
@@ -152,10 +160,51 @@ TEST_F(Import, WhereTheLogCannotBeWrittenTheMessageNamesWhatStayedBehind)
     const auto removeFolder = qScopeGuard([] { QDir().rmdir(ErrorLogPath()); });
     ASSERT_TRUE(Start());
     user.Picks(source);
-    user.Reads("Import completed successfully.\r\rSome rows hold a value that their field cannot hold, and "
-               "were left behind in the other file. They are: tblTask 5.");
+    user.Reads(kSomeStayedBehind + "They are: tblTask 5.");
     Menu("mnuFileImport");
     EXPECT_EQ(Column("SELECT TaskID FROM tblTask WHERE TaskID = 5"), "");
+}
+
+// Only a time that the list will show comes; the rest stay behind, named, whatever the source holds.
+TEST_F(Import, TimesThatLackAPartStayBehind)
+{
+    InSource("INSERT INTO tblEmployee (EmployeeID, LastName) VALUES (9, 'Stranger')");
+    InSource("INSERT INTO tblClient (ClientID, ClientName) VALUES (7, 'Theirs')");
+    InSource("INSERT INTO tblProject (ClientID, ProjectID, ProjectDescription) VALUES (7, 1, 'Theirs')");
+    InSource("INSERT INTO tblProject (ClientID, ProjectID, ProjectDescription) VALUES (2, 5, 'Theirs')");
+    AddTaskTo(source, 3, "Travel");
+    // Here a project whose client is gone.
+    CarelessWriter(gDatabasePath)
+        .Run("INSERT INTO tblProject (ClientID, ProjectID, ProjectDescription) VALUES (8, 1, 'Orphan')");
+    CarelessWriter file(source);
+    // Employee, client, project and task, on the days 1, 2, 3 ... of November.
+    const struct {
+        const char* parts;
+        bool comes;
+    } cases[] = {
+        {"2, 2, 1, 3", true}, // with a task that comes too
+        {"2, 2, 1, Null", false}, {"2, 2, 1, 99", false}, {"Null, 2, 1, 1", false}, {"9, 2, 1, 1", false},
+        {"2, Null, 1, 1", false}, {"2, 7, 1, 1", false},  {"2, 8, 1, 1", false},    {"2, 2, Null, 1", false},
+        {"2, 2, 5, 1", false},    {"3, 3, 1, 2", true},
+    };
+    QStringList arriving;
+    int day = 0;
+    for (const auto& [parts, comes] : cases) {
+        const QString start = QDate(2026, 11, ++day).toString(Qt::ISODate) + " 09:00:00";
+        file.Run(QString("INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID) "
+                         "VALUES ('%1', '%1', %2)")
+                     .arg(start, parts));
+        if (comes)
+            arriving += start;
+    }
+    ASSERT_TRUE(Start());
+    user.Picks(source);
+    user.Reads(kSomeStayedBehind + "The log names them.");
+    Menu("mnuFileImport");
+    EXPECT_EQ(Rows("SELECT StartTime FROM tblTime WHERE TimeID > 3 ORDER BY StartTime"), arriving);
+    EXPECT_TRUE(TakeLog().contains("were not imported: tblTime 5, 6, 7, 8, 9, 10, 11, 12 and 13\","));
+    GoTo(Tab::RecordedTimes); // and so no warning
+    EXPECT_EQ(Get<DataControl>("dtaTimes").RecordCount(), 5);
 }
 
 TEST_F(Import, ItsTasksAndAlarmsAreThereAtOnceAndARunningTimingGoesOn)

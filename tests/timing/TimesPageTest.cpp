@@ -50,13 +50,15 @@ TEST_F(Times, ATimeWhoseDatesCannotBeReadIsToldOnceAndListedWithoutThem)
     file.Run("UPDATE tblTime SET StartTime = 'hello' WHERE TimeID = 2");
     file.Run("UPDATE tblTime SET EndTime = '2026-11-20 25:61:00' WHERE TimeID = 3");
     file.Run("UPDATE tblTime SET StartTime = '12345' WHERE TimeID = 4");
-    // Not listed, since its task is gone, so not named either.
+    // Not listed, since its task is gone, so named for that alone.
     file.Run("PRAGMA foreign_keys = OFF");
     file.Run(
         "INSERT INTO tblTime (StartTime, EmployeeID, ClientID, ProjectID, TaskID) VALUES ('x', 2, 2, 1, 99)");
     const QString warning =
         "The recorded times numbered 2, 3 and 4 have a start or end that is not a date.\r"
-        "They are listed on Recorded Times without those dates, and can be deleted there.";
+        "They are listed on Recorded Times without those dates, and can be deleted there.\r\r"
+        "The recorded time numbered 5 lacks its employee, client, project or task.\r"
+        "It is not listed on Recorded Times, and no invoice, total or report counts it.";
     user.Reads(warning);
     Open();
     EXPECT_EQ(user.last.sign, Sign::Warning);

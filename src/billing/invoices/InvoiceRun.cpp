@@ -4,6 +4,7 @@
 #include "billing/invoices/Invoice.h"
 #include "core/BillingCycle.h"
 #include "core/Hours.h"
+#include "core/ShownTimes.h"
 
 #include <map>
 
@@ -12,17 +13,18 @@ namespace {
 
 using HoursByProject = std::map<qint64, Currency>;
 
-// The criteria are those of the cycle, throughout.
+// The criteria are those of the cycle, throughout. Only the times that the list shows, so that nothing is
+// billed that the user cannot see.
 QString BillableTimes(const QString& criteria)
 {
-    return "FROM tblTime WHERE Billable = True AND StartTime " + criteria;
+    return FromShownTimes() + " AND t.Billable = True AND t.StartTime " + criteria;
 }
 
 // Rows of ClientID and ClientName.
 std::vector<Values> UninvoicedClients(const Database& database, const QString& criteria)
 {
     return database.Select("SELECT ClientID, ClientName FROM tblClient "
-                           "WHERE ClientName Is Not Null AND ClientID IN (SELECT ClientID " +
+                           "WHERE ClientName Is Not Null AND ClientID IN (SELECT t.ClientID " +
                                BillableTimes(criteria) +
                                ") AND ClientName NOT IN (SELECT ClientName FROM tblInvoice "
                                "WHERE InvoiceRange = ? AND ClientName Is Not Null) "
@@ -34,8 +36,7 @@ std::map<qint64, HoursByProject> HoursByClient(const Database& database, const Q
 {
     std::map<qint64, HoursByProject> hours;
     for (const Values& time :
-         database.Select("SELECT ClientID, ProjectID, StartTime, EndTime " + BillableTimes(criteria) +
-                         " AND EmployeeID IN (SELECT EmployeeID FROM tblEmployee)"))
+         database.Select("SELECT t.ClientID, t.ProjectID, t.StartTime, t.EndTime " + BillableTimes(criteria)))
         hours[time[0].ToInt()][time[1].ToInt()] += RoundedHours(time[2].ToDateTime(), time[3].ToDateTime());
     return hours;
 }

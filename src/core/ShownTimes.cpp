@@ -1,0 +1,31 @@
+#include "core/ShownTimes.h"
+
+namespace tarn {
+namespace {
+
+QString Parts(const QString& tasks)
+{
+    return "tblEmployee e, tblClient c, tblProject p, " + tasks + " ts";
+}
+
+// A Null names nothing, since it equals nothing.
+QString PartsOf(const QString& time)
+{
+    return QString("e.EmployeeID = %1.EmployeeID AND c.ClientID = p.ClientID AND p.ClientID = %1.ClientID "
+                   "AND p.ProjectID = %1.ProjectID AND ts.TaskID = %1.TaskID")
+        .arg(time);
+}
+
+} // namespace
+
+QString FromShownTimes()
+{
+    return "FROM tblTime t, " + Parts("tblTask") + " WHERE " + PartsOf("t");
+}
+
+QString IsShownTime(const QString& time, const QString& tasks)
+{
+    return "EXISTS (SELECT * FROM " + Parts(tasks) + " WHERE " + PartsOf(time) + ')';
+}
+
+} // namespace tarn

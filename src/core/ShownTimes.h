@@ -1,0 +1,18 @@
+// The recorded times that the program shows: those whose employee, task and project exist, and the project's
+// client. Another program may store a time without one of them, or with a number that names none; the list
+// cannot show such a time, so no invoice, total or report counts it either, and the list's warning names it.
+// The stored queries of times (qselReportTimes, qselTimes) join the same parts in their own texts.
+#pragma once
+
+#include <QString>
+
+namespace tarn {
+
+// The times as t, with their parts as e, c, p and ts: "FROM ... WHERE ...", so that further conditions can
+// follow as " AND ...".
+QString FromShownTimes();
+
+// Whether the time that `time` names, an alias or a table, is one of them, with its task standing in `tasks`.
+QString IsShownTime(const QString& time, const QString& tasks = "tblTask");
+
+} // namespace tarn
