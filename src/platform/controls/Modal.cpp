@@ -3,42 +3,14 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QLineEdit>
 #include <QPointer>
 #include <QThread>
-#include <QTimer>
 #include <QWindow>
 
 #include <exception>
 #include <memory>
 
 namespace tarn {
-
-namespace {
-
-// Once the dialog is up, it has the keyboard, and a dialog that asks for typing has it in its first box, also
-// when the desktop or the window beneath kept the focus.
-void TakeKeyboardWhenShown(QDialog& dialog)
-{
-    QTimer::singleShot(0, &dialog, [&dialog] {
-        if (!dialog.isVisible())
-            return;
-        dialog.activateWindow();
-        const QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->window() == &dialog)
-            return;
-        for (QWidget* next = dialog.nextInFocusChain(); next != &dialog; next = next->nextInFocusChain()) {
-            const auto* box = qobject_cast<QLineEdit*>(next);
-            if (box && box->window() == &dialog && box->isVisible() && box->isEnabled() &&
-                !box->isReadOnly()) {
-                next->setFocus(Qt::ActiveWindowFocusReason);
-                return;
-            }
-        }
-    });
-}
-
-} // namespace
 
 int ShowModal(QDialog& dialog)
 {
@@ -49,7 +21,6 @@ int ShowModal(QDialog& dialog)
 
     const QPointer<QWidget> parent = dialog.parentWidget();
     dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    TakeKeyboardWhenShown(dialog);
     const int result = dialog.exec();
 
     // The caller may move the focus next, which only counts in an active window.
