@@ -1,6 +1,7 @@
 #include "app/HelpViewer.h"
 
 #include "core/libTarnwick.h"
+#include "ui/shared/Dialog.h"
 #include "ui/shared/Widgets.h"
 
 #include <QFile>
@@ -25,6 +26,7 @@ void ShowHelp(QWidget& owner)
         viewer->document()->setDocumentMargin(viewer->fontMetrics().height());
         viewer->setMarkdown(QString::fromUtf8(file.readAll()));
         viewer->resize(owner.width() * 4 / 5, owner.height());
+        CenterOverMain(*viewer);
         QObject::connect(new QShortcut(QKeySequence::Cancel, viewer), &QShortcut::activated, viewer,
                          &QWidget::close);
     }

@@ -126,7 +126,7 @@ bool Program::ClaimInstance(const QString& commandLine)
     return gMultiInstance;
 }
 
-bool Program::LoadWindow(frmAbout* splash)
+bool Program::LoadWindow(frmAbout* splash, std::optional<QRect> place)
 {
     mWindow = std::make_unique<frmMain>();
     const bool loaded = mWindow->Form_Load(splash);
@@ -145,6 +145,9 @@ bool Program::LoadWindow(frmAbout* splash)
     connect(
         mWindow.get(), &frmMain::RepairRequested, this, [this] { Trap("frmRepair", [this] { Repair(); }); },
         Qt::QueuedConnection);
+    // Given before the window is shown, and without its frame, which the desktop adds around it as before.
+    if (place)
+        mWindow->setGeometry(*place);
     mWindow->show();
     mWindow->Form_Activate();
     PaintNow();
@@ -155,7 +158,7 @@ void Program::Repair()
 {
     if (!gMainHwnd || !mWindow->FinishEdits())
         return;
-    const QPoint place = mWindow->pos();
+    const QRect place = mWindow->geometry();
     const auto unloadMain = [this] {
         mWindow->AllPages().timer->SaveTimerState();
         mWindow->Form_Unload();
@@ -164,11 +167,8 @@ void Program::Repair()
     const auto showMain = [&] {
         if (mWindow)
             return;
-        if (!LoadWindow(nullptr)) {
+        if (!LoadWindow(nullptr, place))
             emit Ended();
-            return;
-        }
-        mWindow->move(place);
     };
 
     frmRepair window;

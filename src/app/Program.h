@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace tarn {
 
@@ -29,7 +31,8 @@ signals:
 
 private:
     bool ClaimInstance(const QString& commandLine);
-    bool LoadWindow(frmAbout* splash);
+    // A window loaded again takes the place of the one before it, else the desktop places it.
+    bool LoadWindow(frmAbout* splash, std::optional<QRect> place = {});
     void Restart(const QString& dataFolder);
     void Repair();
 

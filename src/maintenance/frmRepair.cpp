@@ -39,7 +39,13 @@ void frmRepair::Form_Activate(const std::function<void()>& unloadMain, const std
         unloadMain();
         SetPromptOwner(this); // or a message would come up beneath this window
         PaintNow();
-        RepairDatabase(gDatabasePath, [this] { Say("Compacting Database..."); });
+        // On a thread of its own, so that the window paints whatever covers and uncovers it meanwhile.
+        const QString databasePath = gDatabasePath;
+        PaintWhile([&] {
+            RepairDatabase(databasePath, [this] {
+                QMetaObject::invokeMethod(this, [this] { Say("Compacting Database..."); });
+            });
+        });
         Say("Database repaired.");
         Pause(1s);
         Say("Reloading...");

@@ -5,6 +5,7 @@
 #include "support/window/Passwords.h"
 #include "ui/shared/CheckPassword.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
@@ -237,6 +238,21 @@ TEST_F(Security, TheViewBoxOfTheTabShownCannotBeChanged)
             Click(kOK);
         });
     }
+}
+
+TEST_F(Security, ThePromptHasTheKeyboardInItsBox)
+{
+    UseRegion("de_DE");
+    Protect(*this, {"EditBilling"});
+    ASSERT_TRUE(Start());
+    GoTo(Tab::Payments);
+    user.WorksIn("frmPassword", [] {
+        EXPECT_EQ(QApplication::activeWindow(), &Get("frmPassword"));
+        EXPECT_EQ(QApplication::focusWidget(), &Get("txtPassword"));
+        Type(kPassword + u'\n');
+    });
+    Click("New");
+    EXPECT_EQ(Rows("SELECT PaymentID FROM tblPayment").size(), 1);
 }
 
 } // namespace

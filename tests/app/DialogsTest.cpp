@@ -1,9 +1,11 @@
 #include "app/frmAbout.h"
+#include "app/frmMain.h"
 #include "core/ErrorLog.h"
 #include "support/window/RunningProgram.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QScreen>
 #include <QtTest/qtestmouse.h>
 
 namespace tarn {
@@ -13,6 +15,7 @@ using namespace std::chrono_literals;
 
 using Errors = RunningProgram;
 using About = RunningProgram;
+using Windows = RunningProgram;
 
 QImage Logo()
 {
@@ -84,6 +87,31 @@ TEST_F(About, AsASplashItNeitherBlinksNorCloses)
     splash.close();
     EXPECT_TRUE(splash.isVisible());
     EXPECT_EQ(Logo(), logo);
+}
+
+// Over a main window near the screen's lower right corner, and over one as tall as the screen.
+TEST_F(Windows, EachFitsTheScreenThatItOpensOn)
+{
+    ASSERT_TRUE(Start());
+    const QRect room = Window().screen()->availableGeometry();
+    const auto fits = [room](const QString& window) {
+        EXPECT_TRUE(room.contains(Get(window).frameGeometry())) << window.toStdString();
+    };
+    Window().move(room.bottomRight() - QPoint(100, 100));
+    Menu("mnuHelpItem(0)");
+    fits("frmHelp");
+    Get("frmHelp").close();
+    user.WorksIn("frmOptions", [&] {
+        fits("frmOptions");
+        Get("frmOptions").close();
+    });
+    Menu("mnuToolsOptions");
+
+    delete &Get("frmHelp");
+    Window().move(room.topLeft());
+    Window().setFixedHeight(room.height());
+    Menu("mnuHelpItem(0)");
+    fits("frmHelp");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "billing/reports/WorkDatabase.h"
 #include "core/Settings.h"
+#include "core/libTarnwick.h"
 #include "platform/db/Database.h"
 #include "platform/db/engine/Connection.h"
 #include "support/Files.h"
@@ -7,6 +8,7 @@
 #include "support/window/Passwords.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QWidget>
 
@@ -119,6 +121,9 @@ TEST_F(Reports, TheOptionsChooseWhatIsPrinted)
     user.Enters("Enter end date.", "12/15/2026");
     EXPECT_THAT(Print(),
                 ElementsAre(AllOf(Shows("12/9/2026-12/15/2026"), Shows("Build"), Not(Shows("Audit")))));
+    user.Enters("Enter start date.", "12/9");
+    user.Enters("Enter end date.", "12/15");
+    EXPECT_THAT(Print(), ElementsAre(Shows("12/9/2026-12/15/2026")));
 }
 
 TEST_F(Reports, TheFilterAppliesWhileItsBoxIsCheckedAndTheSpaceBarOnlyToggles)
@@ -161,6 +166,38 @@ TEST_F(Reports, AMissingReportFileIsLoggedByName)
     Menu(kPreview);
     EXPECT_THAT(TakeLog(), Shows("Gone.rpt"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Reports, ALayoutWithAFaultIsNamedWithItsFaultAndOffersNoBugReport)
+{
+    const QByteArray shipped = ReadFile(ShippedFile("TimesByDate.rpt"));
+    ASSERT_FALSE(shipped.isEmpty());
+    const QString copy = QDir::current().absoluteFilePath("TimesByDate.rpt");
+    const struct {
+        QByteArray layout;
+        QString fault;
+    } cases[] = {
+        {QByteArray(shipped).replace(R"("size": 8)", R"("size": 8, "padY": 1e308)"),
+         "\"padY\" must lie between 0 and 100 in the rows."},
+        {shipped.first(shipped.size() / 2), "Line 17: unterminated string."},
+        {QByteArray(shipped).replace(R"("Hours": ["round", "Span"])",
+                                     R"("Hours": ["round", "BillableHours"])"),
+         "Its formulas depend on each other in a circle."},
+        {QByteArray(shipped).replace("{Comments}", "{Remarks}"),
+         "The table ztblReportTimes has no column Remarks."},
+    };
+    Open();
+    Choose("dblstReports", "Times by Date");
+    for (const auto& [layout, fault] : cases) {
+        WriteFile(copy, layout);
+        const QString message = "The report layout '" + copy + "' cannot be used.\r" + fault;
+        user.Reads(message);
+        Menu(kPreview);
+        EXPECT_EQ(user.last.sign, Sign::Warning);
+        EXPECT_EQ(Previews().size(), 0);
+        EXPECT_EQ(TakeLog().count(QString(message).replace(u'\r', u' ') + "\",\"frmMain\","), 1);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 // For as long as it lives, this process is a user who may read a data folder but write only the working

@@ -61,6 +61,17 @@ TEST_F(Repair, ARunningTimingGoesOn)
     EXPECT_EQ(StopTiming(), "2026-12-16 10:00:00|2026-12-16 10:45:00|3|2|2|Not yet in the list");
 }
 
+TEST_F(Repair, TheMainWindowComesBackWhereItWas)
+{
+    ASSERT_TRUE(Start());
+    Window().move(193, 178);
+    const QRect place = Window().geometry();
+    for (int repair = 0; repair < 3; ++repair) {
+        Repairs();
+        EXPECT_EQ(Window().geometry(), place);
+    }
+}
+
 TEST_F(Repair, RebuildsIndexesThatCannotEvenBeRead)
 {
     Sql("DELETE FROM tblTime WHERE TimeID = 3");

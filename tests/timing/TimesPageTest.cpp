@@ -192,6 +192,39 @@ TEST_F(Times, BetweenReadsRegionalDatesAndChangesNothingUntilTheyAreGood)
     EXPECT_EQ(Cell(0, 9), "3/12/0099");
 }
 
+TEST_F(Times, BetweenReadsADateTypedWithoutItsYearAsThisYears)
+{
+    for (const char* start : {"2025-12-03 09:00", "2026-12-03 09:00", "2026-12-04 09:00", "2027-12-03 09:00"})
+        AddTime(start, "2026-12-16 09:00");
+    const struct {
+        const char* region;
+        const char* start;
+        const char* end;
+        const char* listed;
+    } cases[] = {
+        {"en_US", "12/3", "12/3", "2"},
+        {"en_US", "12/3 10:00 AM", "12/4/", "3"},
+        {"de_DE", "3.12", "4.12.", "2 3"},
+        {"de_DE", "12.3", "12.3", ""}, // the regional order holds: the 12th of March
+    };
+    for (const auto& c : cases) {
+        UseRegion(c.region);
+        Open();
+        ChooseBetween(c.start, c.end);
+        Click("optBilledTimes(5)");
+        EXPECT_TRUE(IsChecked("optBilledTimes(5)")) << c.start;
+        EXPECT_EQ(Listed(), c.listed) << c.start;
+    }
+
+    // An answer that is no date at all still ends without a word.
+    for (const char* answer : {"3.", "12 3", "tomorrow"}) {
+        Click("optBilledTimes(0)");
+        user.Enters("Enter start date.", answer);
+        Click("optBilledTimes(5)");
+        EXPECT_TRUE(IsChecked("optBilledTimes(0)")) << answer;
+    }
+}
+
 TEST_F(Times, TheRangeAndThatOfTheReportsFollowEachOther)
 {
     AddDailyTimes(46, 60);

@@ -4,6 +4,7 @@
 #include "billing/reports/InvoiceTable.h"
 #include "billing/reports/ReportsPage.h"
 #include "billing/reports/WorkDatabase.h"
+#include "core/ErrorLog.h"
 #include "core/libTarnwick.h"
 #include "platform/controls/Icons.h"
 #include "platform/controls/Modal.h"
@@ -21,13 +22,22 @@ bool IsReachable(ReportControl::Destination destination)
     return false;
 }
 
+// A fault of a layout file, such as one copied into the working folder and changed, is the user's to mend and
+// no failure of the program: it is told as the log states it, and no bug report is offered.
+void ReportFailed(const Error& error)
+{
+    if (error.Number() != Error::BadReport) {
+        LogError(error.Number(), error.Description(), "frmMain");
+        return;
+    }
+    WriteToLog(error.Number(), error.Description(), "frmMain");
+    Tell(Sign::Warning, error.Description());
+}
+
 } // namespace
 
 PrintCommands::PrintCommands(Shell& shell, InvoicesPage& invoices, ReportsPage& reports)
-    : mShell(shell),
-      mInvoices(invoices),
-      mReports(reports),
-      crCtrl(Icon, [](const Error& error) { LogError(error.Number(), error.Description(), "frmMain"); })
+    : mShell(shell), mInvoices(invoices), mReports(reports), crCtrl(Icon, ReportFailed)
 {
 }
 
@@ -95,7 +105,15 @@ void PrintCommands::Run(const QString& reportFile, Destination destination, cons
     crCtrl.SetReportFile(ShippedFile(reportFile));
     crCtrl.SetWorkDatabase(WorkDatabasePath());
     crCtrl.SetDestination(destination);
-    crCtrl.Run();
+    try {
+        crCtrl.Run();
+    } catch (const Error& error) {
+        if (error.Number() != Error::BadReport)
+            throw;
+        wait.reset();
+        ReportFailed(error);
+        return;
+    }
     if (destination != Destination::Preview)
         return;
     if (QWidget* preview = crCtrl.FindReportWindow())

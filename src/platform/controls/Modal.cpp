@@ -7,6 +7,9 @@
 #include <QThread>
 #include <QWindow>
 
+#include <exception>
+#include <memory>
+
 namespace tarn {
 
 int ShowModal(QDialog& dialog)
@@ -43,6 +46,25 @@ void PaintOnceExposed(const QWidget& window)
         PaintNow();
     }
     PaintNow();
+}
+
+void PaintWhile(const std::function<void()>& work)
+{
+    constexpr int kPaintEvery = 20; // milliseconds
+    std::exception_ptr failure;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    worker->start();
+    while (!worker->wait(QDeadlineTimer(kPaintEvery)))
+        PaintNow();
+    PaintNow(); // what the work posted before it ended
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 WaitCursor::WaitCursor()

@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class QDialog;
 class QWidget;
 
@@ -16,6 +18,9 @@ int ShowModal(QDialog& dialog);
 void PaintNow();
 // The same for a window that was only just shown, which the desktop takes a moment to put on the screen.
 void PaintOnceExposed(const QWidget& window);
+// Runs long work that touches no widget on a thread of its own, while the windows go on painting as PaintNow
+// lets them; it returns when the work is done, and throws what the work threw.
+void PaintWhile(const std::function<void()>& work);
 
 class WaitCursor {
 public:

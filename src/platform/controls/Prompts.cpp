@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -57,6 +58,13 @@ public:
         box.setLabelText(prompt.text);
         box.setTextValue(proposal);
         box.resize(box.fontMetrics().averageCharWidth() * kWidthInCharacters, box.sizeHint().height());
+        // Fixed, as the other dialogs are, once its layout has had its say: a box that can be resized gets a
+        // resize bar from some desktops, which looks like a strip of another window below it.
+        OnEvent(&box, QEvent::Show, [&box](QEvent& /*show*/) {
+            box.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+            box.setFixedSize(box.size());
+            return false;
+        });
         return ShowModal(box) == QDialog::Accepted ? box.textValue() : QString();
     }
 

@@ -53,22 +53,25 @@ private:
     QStringView mRest;
 };
 
-// An invalid date when the text does not begin with one.
-QDate TakeDate(Scanner& scanner)
+// An invalid date when the text does not begin with one. Without a missing year, a date must have its own.
+QDate TakeDate(Scanner& scanner, std::optional<int> missingYear = {})
 {
     const Region& region = CurrentRegion();
     const int first = scanner.TakeSmallNumber();
     if (!scanner.TakeEither(region.dateSep, u'/'))
         return {};
     const int second = scanner.TakeSmallNumber();
-    if (!scanner.TakeEither(region.dateSep, u'/'))
+    const bool parted = scanner.TakeEither(region.dateSep, u'/');
+    if (!parted && !missingYear)
         return {};
 
     // Two digits name a year near today's. Four are the year as written, so that 0099 is the year 99 and
     // every date that a file can hold, as a box shows it, reads back.
-    const QStringView digits = scanner.TakeDigits();
+    const QStringView digits = parted ? scanner.TakeDigits() : QStringView();
     int year = digits.toInt();
-    if (digits.size() == 2)
+    if (digits.isEmpty() && missingYear)
+        year = *missingYear;
+    else if (digits.size() == 2)
         year += year < kCenturyPivot ? 2000 : 1900;
     else if (digits.size() != 4 || year < DateTime::kFirstYear || year > DateTime::kLastYear)
         return {};
@@ -221,8 +224,13 @@ std::optional<Value> ParseMoment(QStringView text)
 
 std::optional<DateTime> ParseDateTime(QStringView text)
 {
+    return ParseDateAnswer(text, std::nullopt);
+}
+
+std::optional<DateTime> ParseDateAnswer(QStringView text, std::optional<int> missingYear)
+{
     Scanner scanner(text);
-    const QDate date = TakeDate(scanner);
+    const QDate date = TakeDate(scanner, missingYear);
     const auto time = scanner.Rest().isEmpty() ? QTime(0, 0) : ParseTime(scanner.Rest());
     if (!date.isValid() || !time)
         return {};

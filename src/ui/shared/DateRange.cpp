@@ -18,12 +18,22 @@ QString DateLimits::Criteria() const
     return "BETWEEN " + DateLiteral(start) + " AND " + DateLiteral(end);
 }
 
+namespace {
+
+// A date typed without its year is this year's.
+std::optional<DateTime> AskForDate(const QString& prompt, const QString& title, const QString& answer = {})
+{
+    return ParseDateAnswer(InputBox(prompt, title, answer), Today().year());
+}
+
+} // namespace
+
 std::optional<DateLimits> AskForDateLimits()
 {
-    const auto start = ParseDateTime(InputBox("Enter start date.", "Start Date"));
+    const auto start = AskForDate("Enter start date.", "Start Date");
     if (!start)
         return {};
-    const auto end = ParseDateTime(InputBox("Enter end date.", "End Date", FormatDate(Today())));
+    const auto end = AskForDate("Enter end date.", "End Date", FormatDate(Today()));
     if (!end)
         return {};
     if (end->Time() != QTime(0, 0))

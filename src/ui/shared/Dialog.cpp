@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace tarn {
 
 Dialog::Dialog(const QString& name, const QString& caption) : QDialog(PromptParent()), Form(name)
@@ -41,12 +43,39 @@ void Dialog::Place()
     CenterOverMain(*this);
 }
 
+// The window's frame: its own once the desktop has drawn it, before that the main window's.
+QMargins FrameOf(const QWidget& form)
+{
+    const QWidget* framed = form.isVisible() || !gMainHwnd ? &form : gMainHwnd->Window();
+    const QRect outer = framed->frameGeometry();
+    const QRect inner = framed->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 void CenterOverMain(QWidget& form)
 {
-    const QRect main = gMainHwnd ? gMainHwnd->Window()->frameGeometry() : form.screen()->availableGeometry();
-    const QSize size = form.frameSize();
-    form.move(main.left() + (main.width() - size.width()) / 2,
-              main.top() + (main.height() - size.height()) / 2);
+    const QWidget* main = gMainHwnd ? gMainHwnd->Window() : nullptr;
+    QScreen* screen = main ? main->screen() : form.screen();
+    const QRect room = screen->availableGeometry();
+    const QRect over = main ? main->frameGeometry() : room;
+
+    // Every window fits the screen that it opens on, frame and all.
+    const QMargins frame = FrameOf(form);
+    const QSize most = room.marginsRemoved(frame).size();
+    if (form.width() > most.width() || form.height() > most.height()) {
+        const QSize fitting = form.size().boundedTo(most);
+        if (form.minimumSize() == form.maximumSize())
+            form.setFixedSize(fitting);
+        else
+            form.resize(fitting);
+    }
+    const QSize size = form.size().grownBy(frame);
+    const int left = over.left() + (over.width() - size.width()) / 2;
+    const int top = over.top() + (over.height() - size.height()) / 2;
+    // A window that cannot be made small enough keeps at least its top left corner on the screen.
+    form.move(std::max(room.left(), std::min(left, room.right() + 1 - size.width())),
+              std::max(room.top(), std::min(top, room.bottom() + 1 - size.height())));
 }
 
 } // namespace tarn

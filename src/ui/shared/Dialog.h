@@ -28,7 +28,8 @@ private:
     int mLeastWidth = 0;
 };
 
-// Centres on the screen while there is no main window.
+// Centres on the screen while there is no main window. The window is kept on the screen, and made smaller
+// where it would not fit.
 void CenterOverMain(QWidget& form);
 
 } // namespace tarn
