@@ -4,6 +4,19 @@
 
 namespace tarn {
 
+std::optional<NumberRange> RangeOf(FieldType type)
+{
+    switch (type) {
+    case FieldType::Integer:
+        return NumberRange{-32768, 32767};
+    case FieldType::Long:
+    case FieldType::AutoNumber:
+        return NumberRange{-2147483648LL, 2147483647};
+    default:
+        return {};
+    }
+}
+
 const FieldDef* TableDef::FindField(const QString& field) const
 {
     for (const FieldDef& candidate : fields) {

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace tarn {
 
 // Tables, fields and queries are named without regard to case.
@@ -12,6 +14,14 @@ inline bool SameName(QStringView one, QStringView other)
 {
     return one.compare(other, Qt::CaseInsensitive) == 0;
 }
+
+// The whole numbers that a field of a type can hold; an AutoNumber is a Long. Another program may store a
+// key beyond them, which SQLite allows.
+struct NumberRange {
+    qint64 lowest = 0;
+    qint64 highest = 0;
+};
+std::optional<NumberRange> RangeOf(FieldType type);
 
 struct FieldDef {
     QString name;

@@ -1,4 +1,5 @@
 // Exact amounts, rounding and numbers read from text.
+#include "platform/db/Definitions.h"
 #include "platform/db/Error.h"
 #include "platform/db/engine/Functions.h"
 #include "platform/db/engine/Storage.h"
@@ -66,6 +67,15 @@ constexpr Function kFunctions[] = {
     {"tarn_round", 1, [](const Call& call) { call.Return(RoundHalfEven(Tidy(call.Real(0), call.Real(0)))); }},
     {"tarn_number", 1, [](const Call& call) { call.Return(call.Read(0, FieldType::Text).ToDouble()); }},
     {"tarn_val", 1, Val},
+    // A new row's AutoNumber, which its field must be able to hold like any other key.
+    {"tarn_autonumber", 2,
+     [](const Call& call) {
+         if (call.Int(0) > RangeOf(FieldType::AutoNumber)->highest)
+             throw Error(Error::Overflow,
+                         QString("No number is left for a new row of the table '%1'.")
+                             .arg(QString::fromUtf8(call.Text(1).data(), std::ssize(call.Text(1)))));
+         call.Return(call.Int(0));
+     }},
 };
 
 } // namespace
