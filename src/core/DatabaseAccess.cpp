@@ -25,8 +25,7 @@ qint64 GetNextID(const Database& database, const QString& table, const QString& 
     const qint64 next = database.Lookup(highest).ToInt() + 1;
     const std::optional<NumberRange> range = RangeOf(Structure(database).Table(table).Field(column).type);
     if (range && next > range->highest)
-        throw Error(Error::Overflow,
-                    QString("No number is left for a new row of the table '%1'.").arg(table));
+        throw NoNumberLeft(table);
     return next;
 }
 

@@ -17,6 +17,15 @@ std::optional<NumberRange> RangeOf(FieldType type)
     }
 }
 
+Error NoNumberLeft(const QString& table)
+{
+    return Error(Error::NoNumberLeft,
+                 QString("No number is left for a new row in the table '%1', since its numbers have reached "
+                         "the highest, %2.")
+                     .arg(table)
+                     .arg(RangeOf(FieldType::Long)->highest));
+}
+
 const FieldDef* TableDef::FindField(const QString& field) const
 {
     for (const FieldDef& candidate : fields) {

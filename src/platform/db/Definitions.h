@@ -1,6 +1,7 @@
 // The descriptions of tables, fields, indexes and relations.
 #pragma once
 
+#include "platform/db/Error.h"
 #include "platform/db/Value.h"
 
 #include <QStringList>
@@ -22,6 +23,8 @@ struct NumberRange {
     qint64 highest = 0;
 };
 std::optional<NumberRange> RangeOf(FieldType type);
+// The error of a table whose numbered field has reached the highest number that it can hold.
+Error NoNumberLeft(const QString& table);
 
 struct FieldDef {
     QString name;

@@ -71,9 +71,7 @@ constexpr Function kFunctions[] = {
     {"tarn_autonumber", 2,
      [](const Call& call) {
          if (call.Int(0) > RangeOf(FieldType::AutoNumber)->highest)
-             throw Error(Error::Overflow,
-                         QString("No number is left for a new row of the table '%1'.")
-                             .arg(QString::fromUtf8(call.Text(1).data(), std::ssize(call.Text(1)))));
+             throw NoNumberLeft(QString::fromUtf8(call.Text(1).data(), std::ssize(call.Text(1))));
          call.Return(call.Int(0));
      }},
 };
