@@ -30,14 +30,15 @@ RowsLeftBehind MoveTimes(const QString& databasePath, const QString& source, con
     const std::vector<Values> taken =
         database.Select("SELECT TimeID" + due + inTarget + " ORDER BY TimeID", date);
     database.Execute("INSERT INTO " + target + " SELECT *" + due, date);
-    // What the target refused is exactly what is due and still not there.
+    // Only what has just arrived in the target may leave the source.
+    for (const QString& gap : GapsAround(taken))
+        database.ExecuteStrict("DELETE" + due + inTarget + gap, date);
+    // What the target refused is exactly what is due and still not there; asked once the moved rows have
+    // left, so that fewer are read.
     QStringList refused;
     for (const Values& row :
          database.Select("SELECT TimeID" + due + " AND NOT " + there + " ORDER BY TimeID", date))
         refused += row[0].ToText();
-    // Only what has just arrived in the target may leave the source.
-    for (const QString& gap : GapsAround(taken))
-        database.ExecuteStrict("DELETE" + due + inTarget + gap, date);
     transaction.Commit();
     RowsLeftBehind left;
     left.Add(source, refused);

@@ -2,6 +2,8 @@
 
 #include "platform/db/Error.h"
 
+#include <algorithm>
+
 namespace tarn {
 
 std::optional<NumberRange> RangeOf(FieldType type)
@@ -40,6 +42,12 @@ const FieldDef& TableDef::Field(const QString& field) const
     if (const FieldDef* found = FindField(field))
         return *found;
     throw Error(Error::NoSuchItem, QString("The table '%1' has no field '%2'.").arg(name, field));
+}
+
+const FieldDef* TableDef::AutoNumberField() const
+{
+    const auto key = std::ranges::find(fields, FieldType::AutoNumber, &FieldDef::type);
+    return key == fields.end() ? nullptr : &*key;
 }
 
 } // namespace tarn

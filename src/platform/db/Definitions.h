@@ -54,6 +54,8 @@ struct TableDef {
     const FieldDef* FindField(const QString& field) const;
     // Throws when there is no such field.
     const FieldDef& Field(const QString& field) const;
+    // Null when the table numbers its rows itself.
+    const FieldDef* AutoNumberField() const;
 
     bool operator==(const TableDef&) const = default;
 };

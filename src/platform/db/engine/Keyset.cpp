@@ -134,8 +134,8 @@ qint64 Keyset::Insert(const Changes& changes) const
     QStringList names = given.keys();
     QStringList values = ValueSql(given);
     // A new row's AutoNumber is given here, from the keys that fit.
-    const auto key = std::ranges::find(table.fields, FieldType::AutoNumber, &FieldDef::type);
-    if (key != table.fields.end() && given.value(key->name).IsNull()) {
+    const FieldDef* key = table.AutoNumberField();
+    if (key && given.value(key->name).IsNull()) {
         const qsizetype place = names.indexOf(key->name);
         if (place >= 0) {
             given.remove(key->name);

@@ -153,12 +153,12 @@ QString FitsSql(const QString& value, const FieldDef& field)
 
 QString NewNumberSql(Connection& connection, const StoredTable& table, const QString& n)
 {
-    const auto key = std::ranges::find(table.fields, FieldType::AutoNumber, &FieldDef::type);
-    if (key == table.fields.end())
+    const FieldDef* key = table.AutoNumberField();
+    if (!key)
         return {};
     const NumberRange range = *RangeOf(key->type);
     const QString name = QuoteName(key->name);
-    // Read backwards from the highest that fits, so that no row is visited.
+    // Read backwards from the highest that fits, so that a single row is visited.
     QStringList highest{QString("(SELECT %1 FROM %2 WHERE %1 <= %3 ORDER BY %1 DESC LIMIT 1)")
                             .arg(name, table.Sql(), QString::number(range.highest))};
     if (connection.Number("SELECT count(*) FROM " + table.schema +
@@ -168,7 +168,7 @@ QString NewNumberSql(Connection& connection, const StoredTable& table, const QSt
                             QString::number(range.highest));
     for (QString& number : highest)
         number = "coalesce(" + number + ", 0)";
-    // Two operands at least, or max() would sum up the rows.
+    // Two operands at least, or max() would be the aggregate over all rows.
     highest += "0";
     return QString("tarn_autonumber(max(%1) + %2, %3)").arg(highest.join(", "), n, QuoteText(table.name));
 }

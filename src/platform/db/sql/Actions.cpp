@@ -144,10 +144,9 @@ ActionPlan Translator::Insert(const Command& command, bool skipRefused)
             row.Set(field, Emit(ParseExpression(field.defaultValue, 0), none));
         }
     }
-    const QString newNumber = NewNumberSql(mConnection, *table, "row_number() OVER ()");
-    const auto key = std::ranges::find(table->fields, FieldType::AutoNumber, &FieldDef::type);
-    if (!newNumber.isEmpty() && !row.fields.contains(key->name)) {
-        row.Set(*key, Typed(newNumber, FieldType::Long));
+    // Each new row's AutoNumber is given here, from the keys that fit.
+    if (const FieldDef* key = table->AutoNumberField(); key && !row.fields.contains(key->name)) {
+        row.Set(*key, Typed(NewNumberSql(mConnection, *table, "row_number() OVER ()"), FieldType::Long));
         row.numbered = true;
     }
     return {.table = table, .sql = InsertSql(*table, row, rows, skipRefused)};
