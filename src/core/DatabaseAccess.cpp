@@ -19,8 +19,14 @@ int GetUserCount()
 qint64 GetNextID(const Database& database, const QString& table, const QString& column,
                  const QString& condition)
 {
-    const QString highest = QString("SELECT Max(%1) As MaxOf%1 FROM %2").arg(column, table);
-    return database.Lookup(condition.isEmpty() ? highest : highest + " WHERE " + condition).ToInt() + 1;
+    // A number that another program stored beyond what the field can hold is no guide.
+    const QString highest = QString("SELECT Max(%1) As MaxOf%1 FROM %2 WHERE Fits(%1)").arg(column, table) +
+                            (condition.isEmpty() ? QString() : " AND (" + condition + u')');
+    const qint64 next = database.Lookup(highest).ToInt() + 1;
+    const std::optional<NumberRange> range = RangeOf(Structure(database).Table(table).Field(column).type);
+    if (range && next > range->highest)
+        throw NoNumberLeft(table);
+    return next;
 }
 
 QString GetFieldList(const Database& database, const QString& table)

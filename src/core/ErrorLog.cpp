@@ -39,13 +39,27 @@ bool WriteToLog(int number, const QString& description, const QString& source)
     }
 }
 
-QString NamedKeys(const QStringList& keys)
+QString NamedKeys(const QStringList& keys, bool all)
 {
     constexpr qsizetype kMostNamed = 20;
-    QStringList named = keys.first(std::min(kMostNamed, keys.size()));
+    QStringList named = all ? keys : keys.first(std::min(kMostNamed, keys.size()));
     const qsizetype more = keys.size() - named.size();
     const QString last = more > 0 ? QString("%1 more").arg(more) : named.takeLast();
     return named.isEmpty() ? last : named.join(", ") + " and " + last;
+}
+
+void RowsLeftBehind::Add(const QString& table, const QStringList& keys)
+{
+    if (!keys.isEmpty())
+        mTables.emplace_back(table, keys);
+}
+
+QString RowsLeftBehind::Named(bool all) const
+{
+    QStringList named;
+    for (const auto& [table, keys] : mTables)
+        named += table + u' ' + NamedKeys(keys, all);
+    return named.join("; ");
 }
 
 void LogError(int number, const QString& description, const QString& source)

@@ -3,7 +3,10 @@
 
 #include "platform/db/Error.h"
 
+#include <QStringList>
+
 #include <functional>
+#include <vector>
 
 namespace tarn {
 
@@ -15,9 +18,20 @@ void LogError(int number, const QString& description, const QString& source);
 // Appends the line alone, for bad data that the caller tells the user of in its own words: it is no fault of
 // the program, so nothing is offered to view or mail. False when the log could not be written; never throws.
 bool WriteToLog(int number, const QString& description, const QString& source);
-// The keys of rows with bad data, as a message or the log names them: "2", "2 and 3", "2, 3 and 4"; past the
-// first 20, "..., 20 and 5 more".
-QString NamedKeys(const QStringList& keys);
+// The keys of rows with bad data, as a message names them: "2", "2 and 3", "2, 3 and 4"; past the first 20,
+// "..., 20 and 5 more". A log line names them all.
+QString NamedKeys(const QStringList& keys, bool all = false);
+
+// Rows that a copy passed over, by table and key: "tblTask 5; tblTime 4 and 9".
+class RowsLeftBehind {
+public:
+    void Add(const QString& table, const QStringList& keys);
+    bool IsEmpty() const { return mTables.empty(); }
+    QString Named(bool all = false) const;
+
+private:
+    std::vector<std::pair<QString, QStringList>> mTables;
+};
 
 // How the user is told; `logged` is false when the log could not be written. Set by the window layer.
 inline std::function<void(const Error& error, bool logged)> gErrorNotifier;

@@ -16,13 +16,14 @@ QStringList GapsAround(const std::vector<Values>& keys)
     return gaps;
 }
 
-void MoveTimes(const QString& databasePath, const QString& source, const QString& target,
-               const QString& dayCondition, QDate day)
+RowsLeftBehind MoveTimes(const QString& databasePath, const QString& source, const QString& target,
+                         const QString& dayCondition, QDate day)
 {
     const Values date{DateTime(day)};
     const QString due = " FROM " + source + " WHERE " + dayCondition;
-    const QString inTarget =
-        QString(" AND EXISTS (SELECT * FROM %1 WHERE %1.TimeID = %2.TimeID)").arg(target, source);
+    const QString there =
+        QString("EXISTS (SELECT * FROM %1 WHERE %1.TimeID = %2.TimeID)").arg(target, source);
+    const QString inTarget = " AND " + there;
 
     Database database = Database::Open(databasePath);
     Transaction transaction(database);
@@ -32,19 +33,28 @@ void MoveTimes(const QString& databasePath, const QString& source, const QString
     // Only what has just arrived in the target may leave the source.
     for (const QString& gap : GapsAround(taken))
         database.ExecuteStrict("DELETE" + due + inTarget + gap, date);
+    // What the target refused is exactly what is due and still not there; asked once the moved rows have
+    // left, so that fewer are read.
+    QStringList refused;
+    for (const Values& row :
+         database.Select("SELECT TimeID" + due + " AND NOT " + there + " ORDER BY TimeID", date))
+        refused += row[0].ToText();
     transaction.Commit();
+    RowsLeftBehind left;
+    left.Add(source, refused);
+    return left;
 }
 
 } // namespace
 
-void ArchiveTimes(const QString& databasePath, QDate through)
+RowsLeftBehind ArchiveTimes(const QString& databasePath, QDate through)
 {
-    MoveTimes(databasePath, "tblTime", "tblArchive", "DateDiff('d', StartTime, ?) >= 0", through);
+    return MoveTimes(databasePath, "tblTime", "tblArchive", "DateDiff('d', StartTime, ?) >= 0", through);
 }
 
-void RestoreTimes(const QString& databasePath, QDate from)
+RowsLeftBehind RestoreTimes(const QString& databasePath, QDate from)
 {
-    MoveTimes(databasePath, "tblArchive", "tblTime", "DateDiff('d', StartTime, ?) <= 0", from);
+    return MoveTimes(databasePath, "tblArchive", "tblTime", "DateDiff('d', StartTime, ?) <= 0", from);
 }
 
 } // namespace tarn

@@ -2,13 +2,17 @@
 // stays where it is when the other table already has its TimeID, or refuses it.
 #pragma once
 
+#include "core/ErrorLog.h"
+
 #include <QDate>
 
 namespace tarn {
 
+// Both return the times that the other table refused, such as one with a value that its field cannot hold,
+// or, into the recorded times, one whose employee, project or task is gone.
 // The times that started on that day or earlier.
-void ArchiveTimes(const QString& databasePath, QDate through);
+RowsLeftBehind ArchiveTimes(const QString& databasePath, QDate through);
 // The archived times that started on that day or later.
-void RestoreTimes(const QString& databasePath, QDate from);
+RowsLeftBehind RestoreTimes(const QString& databasePath, QDate from);
 
 } // namespace tarn

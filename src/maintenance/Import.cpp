@@ -48,18 +48,22 @@ QString IsNotHeldIn(const QString& table)
     return "NOT EXISTS (SELECT * FROM " + table + " AS held WHERE " + same.join(" AND ") + u')';
 }
 
-// Whether each value of a row is one that its field can hold, by the rule that the copy applies.
+// Whether each value of a source row is one that the open file's field can hold, by the rule that the copy
+// applies. The source's own sizes are no guide: another program may have declared them larger.
 QString Fits(const Database& database, const QString& table)
 {
     QStringList fits;
     for (const FieldDef& field : Structure(database).Table(table).fields)
-        fits += "Fits([" + field.name + "])";
+        fits += QString("Fits([%1], [%2].[%1])").arg(field.name, table);
     return u'(' + fits.join(" AND ") + u')';
 }
 
 // A time of a task that stays behind stays with it, even where the number means another task here.
-const QString kTaskComesToo = "(TaskID Is Null OR TaskID Not In (SELECT TaskID FROM tblTaskOfSource "
-                              "WHERE Not Fits(TaskDescription)))";
+QString TaskComesToo(const Database& database)
+{
+    return "(TaskID Is Null OR TaskID Not In (SELECT TaskID FROM tblTaskOfSource WHERE Not " +
+           Fits(database, "tblTask") + "))";
+}
 
 // A time comes only where the list will show it: with its employee, project and client here, and its task
 // here or among those that come.
@@ -79,41 +83,39 @@ void CopyTimes(Database& database)
     // An archived time needs its number to come back, so no new row may take it.
     database.RaiseAutoNumber("tblTime", GetNextID(database, "tblArchive", "TimeID", "Fits(TimeID)"));
     database.Execute(QString("INSERT INTO tblTime (%1) SELECT %1 ").arg(GetFieldList(database, "tblTime")) +
-                     OfferedTimes(kTaskComesToo + " AND " + kPartsAreHere));
+                     OfferedTimes(TaskComesToo(database) + " AND " + kPartsAreHere));
 }
 
-// "tblTime 4, 9 and 12".
-QString KeysOf(const QString& table, const std::vector<Values>& rows)
+QStringList KeysOf(const std::vector<Values>& rows)
 {
     QStringList keys;
     for (const Values& row : rows)
         keys += row[0].ToText();
-    return table + u' ' + NamedKeys(keys);
+    return keys;
 }
 
 // The rows that the copy will pass over since a value of theirs does not fit, the times of such tasks, and
 // the times that lack a part.
-QString RowsThatStayBehind(const Database& database)
+RowsLeftBehind RowsThatStayBehind(const Database& database)
 {
     const std::pair<QString, QString> rows[] = {
         {"tblAlarm", "SELECT AlarmID FROM tblAlarmOfSource WHERE Not " + Fits(database, "tblAlarm")},
         {"tblTask", "SELECT TaskID FROM tblTaskOfSource WHERE Not " + Fits(database, "tblTask")},
         {"tblTime", "SELECT TimeID " +
-                        OfferedTimes("Not (" + Fits(database, "tblTime") + " AND " + kTaskComesToo + " AND " +
-                                     kPartsAreHere + ")") +
+                        OfferedTimes("Not (" + Fits(database, "tblTime") + " AND " + TaskComesToo(database) +
+                                     " AND " + kPartsAreHere + ")") +
                         " ORDER BY TimeID"},
     };
-    QStringList named;
-    for (const auto& [table, selection] : rows) {
-        if (const std::vector<Values> keys = database.Select(selection); !keys.empty())
-            named += KeysOf(table, keys);
-    }
-    return named.join("; ");
+    RowsLeftBehind named;
+    for (const auto& [table, selection] : rows)
+        named.Add(table, KeysOf(database.Select(selection)));
+    return named;
 }
 
 } // namespace
 
-QString ImportDatabase(const QString& databasePath, const QString& sourcePath, const Progress& progress)
+RowsLeftBehind ImportDatabase(const QString& databasePath, const QString& sourcePath,
+                              const Progress& progress)
 {
     if (IsSameFile(databasePath, sourcePath))
         throw Error(Error::InvalidArgument, "A database cannot be imported into itself.");
@@ -129,7 +131,7 @@ QString ImportDatabase(const QString& databasePath, const QString& sourcePath, c
 
     for (const QString& table : kTables)
         database.LinkTable(table + "OfSource", sourcePath, table);
-    const QString leftBehind = RowsThatStayBehind(database);
+    const RowsLeftBehind leftBehind = RowsThatStayBehind(database);
     database.Execute("INSERT INTO tblAlarm SELECT * FROM tblAlarmOfSource");
     progress(33);
     database.Execute("INSERT INTO tblTask SELECT * FROM tblTaskOfSource");

@@ -19,6 +19,42 @@ using namespace std::chrono_literals;
 
 const QString kFilter = "Tarnwick database (tarn.trd)";
 
+// How a command that copies rows tells what it did, and what stayed behind.
+struct Outcome {
+    QString success;
+    QString logged; // followed by the rows
+    QString told;
+};
+
+const Outcome kImported{"Import completed successfully.",
+                        "These rows hold a value that their field cannot hold, belong to such a task, or "
+                        "lack their employee, client, project or task, and were not imported",
+                        "Some rows hold a value that their field cannot hold, or lack their employee, "
+                        "client, project or task, and were left behind in the other file."};
+const Outcome kArchived{"Archive completed successfully.",
+                        "These times hold a value that the archive cannot hold, and were not archived",
+                        "Some times hold a value that the archive cannot hold, and are still among the "
+                        "recorded times."};
+const Outcome kRestored{"Restoration completed successfully.",
+                        "These archived times hold a value that their field cannot hold, or belong to an "
+                        "employee, project or task that is gone, and were not restored",
+                        "Some archived times hold a value that their field cannot hold, or belong to an "
+                        "employee, project or task that is gone, and are still in the archive."};
+
+// Rows that stayed behind are bad data, no fault of the program: the log names every one, and the message
+// says where to look, or names them itself where the log cannot be written.
+void TellOutcome(const Outcome& outcome, const RowsLeftBehind& left)
+{
+    if (left.IsEmpty()) {
+        Tell(Sign::Information, outcome.success);
+        return;
+    }
+    const bool logged = WriteToLog(Error::TypeMismatch, outcome.logged + ": " + left.Named(true), "frmMain");
+    Tell(Sign::Information,
+         outcome.success + "\r\r" + outcome.told + u' ' +
+             (logged ? QString("The log names them.") : "They are: " + left.Named() + "."));
+}
+
 std::optional<QDate> AskForDate(const QString& prompt, const QString& title)
 {
     const QString answer = InputBox(prompt, title);
@@ -56,7 +92,7 @@ void MaintenanceCommands::mnuFileArchive_Click()
     if (day && *day >= Today())
         Tell(Sign::Warning, "Archive date must be earlier than the present date.");
     else if (day)
-        MoveTimes(ArchiveTimes, *day, "Archive completed successfully.");
+        TellOutcome(kArchived, MoveTimes(ArchiveTimes, *day));
 }
 
 void MaintenanceCommands::mnuFileRestore_Click()
@@ -66,15 +102,15 @@ void MaintenanceCommands::mnuFileRestore_Click()
     if (day && *day > Today())
         Tell(Sign::Warning, "Restore date cannot be later than the present date.");
     else if (day)
-        MoveTimes(RestoreTimes, *day, "Restoration completed successfully.");
+        TellOutcome(kRestored, MoveTimes(RestoreTimes, *day));
 }
 
-void MaintenanceCommands::MoveTimes(void (*move)(const QString&, QDate), QDate day, const QString& success)
+RowsLeftBehind MaintenanceCommands::MoveTimes(RowsLeftBehind (*move)(const QString&, QDate), QDate day)
 {
     const WaitCursor wait;
-    move(gDatabasePath, day);
+    RowsLeftBehind left = move(gDatabasePath, day);
     emit TimesMoved();
-    Tell(Sign::Information, success);
+    return left;
 }
 
 void MaintenanceCommands::mnuFileImport_Click()
@@ -86,26 +122,12 @@ void MaintenanceCommands::mnuFileImport_Click()
         Tell(Sign::Critical, "You cannot import from the application data source.");
         return;
     }
-    QString leftBehind;
+    RowsLeftBehind leftBehind;
     WithProgress(mShell, 500ms, [&](const Progress& progress) {
         leftBehind = ImportDatabase(gDatabasePath, source, progress);
     });
     emit Imported();
-    if (leftBehind.isEmpty()) {
-        Tell(Sign::Information, "Import completed successfully.");
-        return;
-    }
-    const bool logged =
-        WriteToLog(Error::TypeMismatch,
-                   "These rows hold a value that their field cannot hold, belong to such a task, or "
-                   "lack their employee, client, project or task, and were not imported: " +
-                       leftBehind,
-                   "frmMain");
-    // Where the log cannot be written, the message itself names them.
-    Tell(Sign::Information, "Import completed successfully.\r\rSome rows hold a value that their field "
-                            "cannot hold, or lack their employee, client, project or task, and were left "
-                            "behind in the other file. " +
-                                (logged ? QString("The log names them.") : "They are: " + leftBehind + "."));
+    TellOutcome(kImported, leftBehind);
 }
 
 void MaintenanceCommands::mnuFileExport_Click()

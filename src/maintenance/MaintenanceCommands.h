@@ -1,6 +1,7 @@
 // The menu commands that work on the database file as a whole: their questions and their messages.
 #pragma once
 
+#include "core/ErrorLog.h"
 #include "platform/controls/Prompts.h"
 
 #include <QObject>
@@ -31,7 +32,7 @@ signals:
     void RepairConfirmed();
 
 private:
-    void MoveTimes(void (*move)(const QString&, QDate), QDate day, const QString& success);
+    RowsLeftBehind MoveTimes(RowsLeftBehind (*move)(const QString&, QDate), QDate day);
 
     Shell& mShell;
     FileRequest dlgImport;

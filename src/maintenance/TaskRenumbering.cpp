@@ -22,7 +22,7 @@ struct Clash {
 // What each file says about its task numbers.
 struct TaskNumbers {
     Tasks tasks;
-    // Tasks whose text their field cannot hold. They stay behind, and keep their numbers.
+    // Tasks with a value that the central field cannot hold. They stay behind, and keep their numbers.
     TaskIds unfit;
     // Numbers that recorded or archived times name without a task under them: a task deleted since.
     TaskIds orphaned;
@@ -30,11 +30,14 @@ struct TaskNumbers {
     TaskIds named;
 };
 
+// Whether a task fits is judged by the fields of the file that it is to go into.
 TaskNumbers ReadTasks(const Database& database, const QString& table)
 {
     TaskNumbers numbers;
     for (const Values& row :
-         database.Select("SELECT TaskID, TaskDescription, Fits(TaskDescription) FROM " + table)) {
+         database.Select("SELECT TaskID, TaskDescription, Fits(TaskID, CentralTask.TaskID) AND "
+                         "Fits(TaskDescription, CentralTask.TaskDescription) FROM " +
+                         table)) {
         numbers.tasks.emplace(row[0].ToInt(), row[1]);
         if (!row[2].ToBool())
             numbers.unfit.insert(row[0].ToInt());

@@ -1,5 +1,6 @@
 #include "alarms/WithAlarms.h"
 #include "core/Settings.h"
+#include "platform/db/engine/Connection.h"
 
 #include <QApplication>
 
@@ -80,6 +81,27 @@ TEST_F(AlarmsTab, NewAddsNothingWithoutAnEmployeeOrAFittingDescription)
 
     NewAlarm(QString(50, u'x'));
     EXPECT_EQ(Stored("AlarmID"), "1");
+}
+
+// Another program may store a key that no AutoNumber can hold, or the highest that one can.
+TEST_F(AlarmsTab, NewNumbersFromTheKeysThatFitAndSaysSoWhenNoneIsLeft)
+{
+    Connection file(gDatabasePath);
+    file.Run("INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription) VALUES (4, 3, 'Near')");
+    file.Run("INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription) VALUES (9223372036854775807, 3, "
+             "'Far')");
+    StartAsAnn();
+    NewAlarm("Call");
+    EXPECT_EQ(Stored("AlarmID, AlarmDescription"), "4|Near; 5|Call; 9223372036854775807|Far");
+    Press(Qt::CTRL | Qt::Key_S);
+
+    file.Run("INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription) VALUES (2147483647, 3, 'Last')");
+    user.Enters("Enter Description.", "Again");
+    user.Reads("No number is left for a new row in the table 'tblAlarm', since its numbers have reached the "
+               "highest, 2147483647.");
+    Click("New");
+    EXPECT_EQ(Rows("SELECT Count(*) FROM tblAlarm"), QStringList{"4"});
+    EXPECT_TRUE(TakeLog().contains("No number is left"));
 }
 
 TEST_F(AlarmsTab, QuickTimesAndSpinnersGoRoundTheClock)

@@ -3,6 +3,8 @@
 #include "Firm.h"
 #include "platform/controls/DataControl.h"
 
+#include <gmock/gmock.h>
+
 namespace tarn {
 namespace {
 
@@ -108,6 +110,35 @@ TEST_F(Archive, ATimeWithAValueThatItsFieldCannotHoldStaysWhereItIs)
     EXPECT_EQ(Places(), "1 2 / 3 7 8 9 10 y");
     RestoreTimes(gDatabasePath, Day("2000-01-01"));
     EXPECT_EQ(Places(), "1 2 3 10 / 7 8 9 y");
+}
+
+// The times that stayed are bad data, not a fault: named in the log, which names every one.
+TEST_F(Archive, TheTimesThatStayBehindAreNamed)
+{
+    CarelessWriter file(gDatabasePath);
+    for (const char* spoiler : {
+             "UPDATE tblTime SET Workstation = 'twenty-five characters..' WHERE TimeID = 1",
+             "INSERT INTO tblTime (TimeID, StartTime) VALUES (9223372036854775807, '2026-01-01 09:00:00')",
+             "INSERT INTO tblArchive (TimeID, StartTime, TaskID) VALUES (7, '2020-01-01 09:00:00', 'x')",
+             "INSERT INTO tblArchive (TimeID, StartTime, EmployeeID) VALUES (8, '2020-01-01 09:00:00', 9)",
+             "INSERT INTO tblArchive (TimeID, StartTime) VALUES (3, '2020-01-01 09:00:00')",
+         })
+        file.Run(spoiler);
+    ASSERT_TRUE(Start());
+
+    Archives("12/15/2026", "Archive completed successfully.\r\rSome times hold a value that the archive "
+                           "cannot hold, and are still among the recorded times. The log names them.");
+    EXPECT_EQ(Places(), "1 3 9223372036854775807 / 2 3 7 8");
+    EXPECT_THAT(
+        TakeLog().toStdString(),
+        testing::StartsWith("13,\"These times hold a value that the archive cannot hold, and were not "
+                            "archived: tblTime 1 and 9223372036854775807\",\"frmMain\","));
+
+    Restores("1/1/2000", "Restoration completed successfully.\r\rSome archived times hold a value that "
+                         "their field cannot hold, or belong to an employee, project or task that is gone, "
+                         "and are still in the archive. The log names them.");
+    EXPECT_EQ(Places(), "1 2 3 9223372036854775807 / 3 7 8");
+    EXPECT_THAT(TakeLog().toStdString(), testing::HasSubstr("and were not restored: tblArchive 7 and 8\""));
 }
 
 TEST_F(Archive, AFailureHalfwayMovesNothing)

@@ -7,6 +7,7 @@
 #include "platform/controls/DataControl.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <gmock/gmock.h>
@@ -41,6 +42,32 @@ protected:
     }
 
     void Run() { ImportDatabase(gDatabasePath, source); }
+
+    // As another program may declare a field of the source: larger, and without its rules.
+    void Redeclare(const QString& table, const QString& field, const QString& declaration)
+    {
+        CarelessWriter file(source);
+        QString sql;
+        {
+            Statement entry = file.Prepare("SELECT sql FROM sqlite_schema WHERE name = ?", {table});
+            ASSERT_TRUE(entry.Step());
+            sql = entry.Text(0);
+        }
+        sql.replace(QRegularExpression(QString("\"%1\" [^\n,]*(\n +CONSTRAINT[^\n,]*)*").arg(field)),
+                    QString("\"%1\" %2").arg(field, declaration));
+        sql.replace(QString("CREATE TABLE \"%1\"").arg(table), "CREATE TABLE Redeclared");
+        file.Run(sql);
+        file.Run("INSERT INTO Redeclared SELECT * FROM " + table);
+        file.Run("DROP TABLE " + table);
+        file.Run("ALTER TABLE Redeclared RENAME TO " + table);
+    }
+
+    void ImportsAndReads(const QString& message)
+    {
+        user.Picks(source);
+        user.Reads(message);
+        Menu("mnuFileImport");
+    }
 
     // Each recorded and archived time with the text of its task, or Null when it has none.
     static QString TaskOfEachTime(const QString& path)
@@ -205,6 +232,68 @@ TEST_F(Import, TimesThatLackAPartStayBehind)
     EXPECT_TRUE(TakeLog().contains("were not imported: tblTime 5, 6, 7, 8, 9, 10, 11, 12 and 13\","));
     GoTo(Tab::RecordedTimes); // and so no warning
     EXPECT_EQ(Get<DataControl>("dtaTimes").RecordCount(), 5);
+}
+
+// What stays behind is judged by this file's fields, as the copy judges it, and the log names every row.
+TEST_F(Import, ASourceWithLargerFieldsLeavesBehindWhatDoesNotFitHere)
+{
+    Redeclare("tblTask", "TaskDescription", "TEXT(255)");
+    Redeclare("tblTime", "Workstation", "TEXT(255)");
+    AddTaskTo(source, 3, QString(60, u't'));
+    AddTaskTo(source, 4, QString(50, u'f'));
+    AddSourceTime(1, 3);
+    for (int day = 2; day <= 23; ++day)
+        AddSourceTime(day, 1);
+    InSource("UPDATE tblTime SET Workstation = '" + QString(25, u'w') + "' WHERE TimeID > 4");
+    AddSourceTime(24, 4);
+    ASSERT_TRUE(Start());
+
+    ImportsAndReads(kSomeStayedBehind + "The log names them.");
+    EXPECT_EQ(Column("SELECT TaskID FROM tblTask"), "1 2 4");
+    EXPECT_EQ(Column("SELECT TaskID FROM tblTime WHERE TimeID > 3"), "4");
+    QStringList times;
+    for (int id = 4; id <= 26; ++id)
+        times += QString::number(id);
+    const QString named = "tblTask 3; tblTime " + times.mid(0, 22).join(", ") + " and 26";
+    EXPECT_THAT(TakeLog().toStdString(),
+                testing::HasSubstr("were not imported: " + named.toStdString() + "\""));
+}
+
+// A key beyond a Long does not fit: such a task or alarm stays behind, and numbering goes on here.
+TEST_F(Import, AKeyBeyondWhatAnAutoNumberHoldsStaysBehind)
+{
+    constexpr auto kFar = "9223372036854775807";
+    InSource(QString("INSERT INTO tblTask VALUES (%1, 'Far')").arg(kFar));
+    InSource(QString("INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription) VALUES (%1, 3, 'Far')")
+                 .arg(kFar));
+    CarelessWriter(source).Run(
+        QString("INSERT INTO tblTime (StartTime, EmployeeID, ClientID, ProjectID, TaskID) "
+                "VALUES ('2026-11-01 09:00:00', 3, 2, 1, %1)")
+            .arg(kFar));
+    ASSERT_TRUE(Start());
+    ImportsAndReads(kSomeStayedBehind + "The log names them.");
+    EXPECT_THAT(
+        TakeLog().toStdString(),
+        testing::HasSubstr(
+            QString("were not imported: tblAlarm %1; tblTask %1; tblTime 4\"").arg(kFar).toStdString()));
+
+    Choose("cboTimerEmployees", "Baker, Bob");
+    GoTo(Tab::Alarms);
+    user.Enters("Enter Description.", "Call");
+    Click("New");
+    GoTo(Tab::Timer);
+    Click("optTimer(3)");
+    Choose("cboTimerClients", "Acme");
+    Choose("cboTimerProjects", "Build");
+    Fill("cboTimerTasks", "Fresh");
+    Fill("mskTimerDateByHours", "12/15/2026\t");
+    Fill("mskTimerHoursByHours", "1");
+    user.Reads("Task recorded.");
+    Click("cmdTimerHours");
+    EXPECT_EQ(Column("SELECT AlarmID, AlarmDescription FROM tblAlarm"), "1|Call");
+    EXPECT_EQ(Column("SELECT TimeID, tblTime.TaskID, TaskDescription FROM tblTime INNER JOIN tblTask ON "
+                     "tblTime.TaskID = tblTask.TaskID WHERE TimeID > 3"),
+              "4|3|Fresh");
 }
 
 TEST_F(Import, ItsTasksAndAlarmsAreThereAtOnceAndARunningTimingGoesOn)

@@ -1,5 +1,6 @@
 #include "TimerTab.h"
 #include "app/frmMain.h"
+#include "platform/db/engine/Connection.h"
 
 #include <QPushButton>
 
@@ -186,6 +187,25 @@ TEST_F(ByHours, EveryYearThatCanBeStoredCanBeTypedInFull)
         }
     }
     EXPECT_EQ(Recorded("StartTime"), starts.join("; "));
+}
+
+// Another program may store keys that no AutoNumber can hold; a new task and time are numbered past them.
+TEST_F(ByHours, ATypedTaskAndItsTimeAreNumberedFromTheKeysThatFit)
+{
+    Connection file(gDatabasePath);
+    file.Run("INSERT INTO tblTask VALUES (9223372036854775807, 'Far')");
+    file.Run("INSERT INTO tblTime (TimeID, StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID) "
+             "VALUES (9223372036854775807, '2026-01-01 09:00:00', '2026-01-01 10:00:00', 2, 2, 1, 1)");
+    ASSERT_TRUE(Start());
+    Click("optTimer(3)");
+    Fill("cboTimerTasks", "Fresh");
+    Fill("mskTimerDateByHours", "12/30/2026\t");
+    Fill("mskTimerHoursByHours", "2");
+    Save();
+    EXPECT_EQ(Rows("SELECT TimeID, TaskDescription FROM tblTime INNER JOIN tblTask ON tblTime.TaskID = "
+                   "tblTask.TaskID WHERE TaskDescription = 'Fresh'"),
+              QStringList{"2|Fresh"});
+    EXPECT_EQ(Rows("SELECT TaskID FROM tblTask WHERE TaskDescription = 'Fresh'"), QStringList{"3"});
 }
 
 TEST_F(ByHours, EachEntryOfADayStartsASecondLater)

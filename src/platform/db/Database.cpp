@@ -120,7 +120,12 @@ void Database::RaiseAutoNumber(const QString& table, qint64 next)
 {
     Transaction transaction(*this);
     const Values counter{mConnection->Contents().Table(table)->name, next - 1};
-    if (mConnection->Run("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1", counter) == 0)
+    // A count that another program set beyond what a key can hold is no guide, and would hide this one.
+    const QString highest = QString::number(RangeOf(FieldType::AutoNumber)->highest);
+    if (mConnection->Run("UPDATE sqlite_sequence SET seq = max(iif(seq <= " + highest +
+                             ", seq, 0), ?2) "
+                             "WHERE name = ?1",
+                         counter) == 0)
         mConnection->Run("INSERT INTO sqlite_sequence (name, seq) VALUES (?1, max(0, ?2))", counter);
     transaction.Commit();
 }

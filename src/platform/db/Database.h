@@ -41,7 +41,8 @@ public:
     void LinkTable(const QString& name, const QString& path, const QString& sourceTable);
     void UnlinkTable(const QString& name);
 
-    // Makes the table's next AutoNumber at least this one. The counter never goes back.
+    // Makes the table's next AutoNumber at least this one. The counter never goes back, but for one that
+    // another program set beyond what a key can hold.
     void RaiseAutoNumber(const QString& table, qint64 next);
 
     // Writes one consistent, compacted snapshot to a new file; a failure leaves none. Not in a transaction.

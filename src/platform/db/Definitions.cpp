@@ -2,7 +2,31 @@
 
 #include "platform/db/Error.h"
 
+#include <algorithm>
+
 namespace tarn {
+
+std::optional<NumberRange> RangeOf(FieldType type)
+{
+    switch (type) {
+    case FieldType::Integer:
+        return NumberRange{-32768, 32767};
+    case FieldType::Long:
+    case FieldType::AutoNumber:
+        return NumberRange{-2147483648LL, 2147483647};
+    default:
+        return {};
+    }
+}
+
+Error NoNumberLeft(const QString& table)
+{
+    return Error(Error::NoNumberLeft,
+                 QString("No number is left for a new row in the table '%1', since its numbers have reached "
+                         "the highest, %2.")
+                     .arg(table)
+                     .arg(RangeOf(FieldType::Long)->highest));
+}
 
 const FieldDef* TableDef::FindField(const QString& field) const
 {
@@ -18,6 +42,12 @@ const FieldDef& TableDef::Field(const QString& field) const
     if (const FieldDef* found = FindField(field))
         return *found;
     throw Error(Error::NoSuchItem, QString("The table '%1' has no field '%2'.").arg(name, field));
+}
+
+const FieldDef* TableDef::AutoNumberField() const
+{
+    const auto key = std::ranges::find(fields, FieldType::AutoNumber, &FieldDef::type);
+    return key == fields.end() ? nullptr : &*key;
 }
 
 } // namespace tarn

@@ -1,9 +1,12 @@
 // The descriptions of tables, fields, indexes and relations.
 #pragma once
 
+#include "platform/db/Error.h"
 #include "platform/db/Value.h"
 
 #include <QStringList>
+
+#include <optional>
 
 namespace tarn {
 
@@ -12,6 +15,16 @@ inline bool SameName(QStringView one, QStringView other)
 {
     return one.compare(other, Qt::CaseInsensitive) == 0;
 }
+
+// The whole numbers that a field of a type can hold; an AutoNumber is a Long. Another program may store a
+// key beyond them, which SQLite allows.
+struct NumberRange {
+    qint64 lowest = 0;
+    qint64 highest = 0;
+};
+std::optional<NumberRange> RangeOf(FieldType type);
+// The error of a table whose numbered field has reached the highest number that it can hold.
+Error NoNumberLeft(const QString& table);
 
 struct FieldDef {
     QString name;
@@ -41,6 +54,8 @@ struct TableDef {
     const FieldDef* FindField(const QString& field) const;
     // Throws when there is no such field.
     const FieldDef& Field(const QString& field) const;
+    // Null when the table numbers its rows itself.
+    const FieldDef* AutoNumberField() const;
 
     bool operator==(const TableDef&) const = default;
 };

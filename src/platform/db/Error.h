@@ -39,6 +39,7 @@ public:
         NoSuchItem = 3265,
         RuleBroken = 3317,
         NotADatabase = 3343,
+        NoNumberLeft = 3360,
         BadReport = 20500,
     };
 

@@ -49,6 +49,12 @@ void SendBugReport()
 
 void ReportError(const Error& error, bool logged)
 {
+    // What the file's data allows no further, such as a table whose numbers have run out, is no fault of the
+    // program: it is said as it is, with nothing to mail.
+    if (error.Number() == Error::NoNumberLeft) {
+        Tell(Sign::Warning, error.Description());
+        return;
+    }
     // A full disk or a read-only folder keeps the log from being written. Silence would look like success.
     if (!logged) {
         Tell(Sign::Warning, "An error has occurred.\r\r" + error.Description());

@@ -91,6 +91,48 @@ TEST_F(Writing, AutoNumbersAreNeverGivenTwiceAndCanBeRaised)
     EXPECT_EQ(add(), 1000);
 }
 
+// Another program may store a key beyond a Long, which SQLite's own numbering cannot go past.
+TEST_F(Writing, NewRowsAreNumberedFromTheKeysThatFit)
+{
+    const auto byStatement = [&] {
+        database.ExecuteStrict("INSERT INTO Author (Name) VALUES ('New')");
+        return database.LastAutoNumber();
+    };
+    const auto byRecordset = [&] {
+        Recordset authors = database.OpenRecordset("SELECT * FROM Author");
+        authors.AddNew();
+        authors.SetField("Name", "New");
+        authors.Update();
+        return authors["AuthorID"].ToInt();
+    };
+    const auto copied = [&] {
+        EXPECT_EQ(database.Execute("INSERT INTO Author (Name) SELECT Name FROM Author WHERE AuthorID < 3"),
+                  2);
+        return database.Lookup("SELECT Max(AuthorID) FROM Author WHERE AuthorID < 100").ToInt();
+    };
+    Connection other(path);
+    other.Run("INSERT INTO Author (AuthorID, Name) VALUES (9223372036854775807, 'Far')");
+    EXPECT_EQ(byStatement(), 5);
+    EXPECT_EQ(byRecordset(), 6);
+    EXPECT_EQ(copied(), 8);
+    // A count that another program set is passed over too; one that fits is kept.
+    other.Run("UPDATE sqlite_sequence SET seq = 9223372036854775806 WHERE name = 'Author'");
+    EXPECT_EQ(byStatement(), 9);
+    database.RaiseAutoNumber("Author", 20);
+    EXPECT_EQ(byRecordset(), 20);
+
+    other.Run("INSERT INTO Author (AuthorID, Name) VALUES (2147483647, 'Last')");
+    for (const std::function<qint64()>& add :
+         std::initializer_list<std::function<qint64()>>{byStatement, byRecordset, copied})
+        EXPECT_ERROR(add(), NoNumberLeft);
+    EXPECT_EQ(Rows(database, "SELECT Count(*) FROM Author"), "12");
+    // A copy leaves such a key behind, as Fits finds it.
+    EXPECT_EQ(Rows(database, "SELECT AuthorID FROM Author WHERE Not Fits(AuthorID)"), "9223372036854775807");
+    EXPECT_EQ(database.Execute("INSERT INTO Author SELECT AuthorID + 3000000000 AS AuthorID, Name, Born "
+                               "FROM Author WHERE AuthorID = 1"),
+              0);
+}
+
 TEST_F(Writing, TransactionsNestAndRollBack)
 {
     Database other = Database::Open(path);

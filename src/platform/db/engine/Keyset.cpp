@@ -129,9 +129,25 @@ QStringList Keyset::ValueSql(const Changes& changes) const
 
 qint64 Keyset::Insert(const Changes& changes) const
 {
-    return Write("INSERT INTO " + mPlan.keyTable->Sql() + " (" + NameListSql(changes.keys()) + ") VALUES (" +
-                     ValueSql(changes).join(", ") + u')',
-                 0, changes);
+    const StoredTable& table = *mPlan.keyTable;
+    Changes given = changes;
+    QStringList names = given.keys();
+    QStringList values = ValueSql(given);
+    // A new row's AutoNumber is given here, from the keys that fit.
+    const FieldDef* key = table.AutoNumberField();
+    if (key && given.value(key->name).IsNull()) {
+        const qsizetype place = names.indexOf(key->name);
+        if (place >= 0) {
+            given.remove(key->name);
+            names.removeAt(place);
+            values = ValueSql(given);
+        }
+        names += key->name;
+        values += NewNumberSql(*mConnection, table, "1");
+    }
+    return Write("INSERT INTO " + table.Sql() + " (" + NameListSql(names) + ") VALUES (" + values.join(", ") +
+                     u')',
+                 0, given);
 }
 
 qint64 Keyset::Update(qint64 key, const Changes& changes) const

@@ -1,4 +1,5 @@
 // Exact amounts, rounding and numbers read from text.
+#include "platform/db/Definitions.h"
 #include "platform/db/Error.h"
 #include "platform/db/engine/Functions.h"
 #include "platform/db/engine/Storage.h"
@@ -75,6 +76,13 @@ constexpr Function kFunctions[] = {
     {"tarn_number", 1, [](const Call& call) { call.Return(call.Read(0, FieldType::Text).ToDouble()); }},
     {"tarn_val", 1, Val},
     {"tarn_yes", 1, Yes},
+    // A new row's AutoNumber, which its field must be able to hold like any other key.
+    {"tarn_autonumber", 2,
+     [](const Call& call) {
+         if (call.Int(0) > RangeOf(FieldType::AutoNumber)->highest)
+             throw NoNumberLeft(QString::fromUtf8(call.Text(1).data(), std::ssize(call.Text(1))));
+         call.Return(call.Int(0));
+     }},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/Literals.h"
+#include "platform/db/engine/Connection.h"
 #include "platform/db/engine/Statement.h"
 #include "platform/db/engine/Storage.h"
 #include "platform/db/sql/Parser.h"
@@ -74,10 +75,11 @@ std::vector<FieldRule> RulesOf(const FieldDef& field)
             {"The text is too long for the field '%1'.", "length(%1) <= " + QString::number(field.size)});
     if (field.type == FieldType::Text && !field.allowZeroLength)
         rules.push_back({"The field '%1' cannot hold an empty text.", "%1 <> ''"});
-    if (field.type == FieldType::Integer)
-        rules.push_back({"The number does not fit the field '%1'.", "%1 BETWEEN -32768 AND 32767"});
-    if (field.type == FieldType::Long)
-        rules.push_back({"The number does not fit the field '%1'.", "%1 BETWEEN -2147483648 AND 2147483647"});
+    // An AutoNumber is SQLite's row number, which takes no rule of its own (FieldSql); Fits keeps it.
+    if (const std::optional<NumberRange> range = RangeOf(field.type))
+        rules.push_back(
+            {"The number does not fit the field '%1'.",
+             "%1 BETWEEN " + QString::number(range->lowest) + " AND " + QString::number(range->highest)});
     return rules;
 }
 
@@ -147,6 +149,28 @@ QString FitsSql(const QString& value, const FieldDef& field)
     for (const FieldRule& rule : RulesOf(field))
         conditions += u'(' + rule.condition.arg(value) + ") IS NOT 0";
     return u'(' + conditions.join(" AND ") + u')';
+}
+
+QString NewNumberSql(Connection& connection, const StoredTable& table, const QString& n)
+{
+    const FieldDef* key = table.AutoNumberField();
+    if (!key)
+        return {};
+    const NumberRange range = *RangeOf(key->type);
+    const QString name = QuoteName(key->name);
+    // Read backwards from the highest that fits, so that a single row is visited.
+    QStringList highest{QString("(SELECT %1 FROM %2 WHERE %1 <= %3 ORDER BY %1 DESC LIMIT 1)")
+                            .arg(name, table.Sql(), QString::number(range.highest))};
+    if (connection.Number("SELECT count(*) FROM " + table.schema +
+                          ".sqlite_schema WHERE name = 'sqlite_sequence'") > 0)
+        highest += QString("(SELECT seq FROM %1.sqlite_sequence WHERE name = %2 AND seq BETWEEN %3 AND %4)")
+                       .arg(table.schema, QuoteText(table.name), QString::number(range.lowest),
+                            QString::number(range.highest));
+    for (QString& number : highest)
+        number = "coalesce(" + number + ", 0)";
+    // Two operands at least, or max() would be the aggregate over all rows.
+    highest += "0";
+    return QString("tarn_autonumber(max(%1) + %2, %3)").arg(highest.join(", "), n, QuoteText(table.name));
 }
 
 FieldDef ReadField(const QString& name, const QString& declaredType, const QString& defaultSql)

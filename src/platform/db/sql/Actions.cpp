@@ -12,6 +12,7 @@ namespace {
 struct NewRow {
     QStringList fields;
     QStringList values;
+    bool numbered = false; // the last field is the new AutoNumber, which is checked as it is given
 
     void Set(const FieldDef& field, const Typed& value)
     {
@@ -68,7 +69,7 @@ QString HasParents(const StoredTable& table, const NewRow& row)
 QString SuitsFields(const StoredTable& table, const NewRow& row)
 {
     QStringList conditions{"1"};
-    for (qsizetype i = 0; i < row.fields.size(); ++i) {
+    for (qsizetype i = 0; i < row.fields.size() - (row.numbered ? 1 : 0); ++i) {
         const FieldDef& field = table.Field(row.fields[i]);
         if (field.type != FieldType::Currency && row.values[i] != "NULL")
             conditions += FitsSql(row.values[i], field);
@@ -142,6 +143,11 @@ ActionPlan Translator::Insert(const Command& command, bool skipRefused)
             Scope none;
             row.Set(field, Emit(ParseExpression(field.defaultValue, 0), none));
         }
+    }
+    // Each new row's AutoNumber is given here, from the keys that fit.
+    if (const FieldDef* key = table->AutoNumberField(); key && !row.fields.contains(key->name)) {
+        row.Set(*key, Typed(NewNumberSql(mConnection, *table, "row_number() OVER ()"), FieldType::Long));
+        row.numbered = true;
     }
     return {.table = table, .sql = InsertSql(*table, row, rows, skipRefused)};
 }

@@ -1,5 +1,6 @@
 // Translates the dialect's functions.
 #include "platform/db/Error.h"
+#include "platform/db/engine/Connection.h"
 #include "platform/db/engine/Statement.h"
 #include "platform/db/engine/Storage.h"
 #include "platform/db/engine/TableSql.h"
@@ -92,8 +93,8 @@ Typed Translator::EmitCall(const Expr& call, Scope& scope)
         return LiteralOf(DateTime(Now().Date()));
     if (call.name == "cents" && operands.size() == 1)
         return EmitCents(operands[0], scope);
-    if (call.name == "fits" && operands.size() == 1)
-        return EmitFits(operands[0], scope);
+    if (call.name == "fits" && (operands.size() == 1 || operands.size() == 2))
+        return EmitFits(operands, scope);
     if (call.name == "iif" && operands.size() == 3) {
         const std::array choices{Emit(operands[1], scope), Emit(operands[2], scope)};
         const Type type = CommonType(choices);
@@ -139,17 +140,26 @@ Typed Translator::EmitCents(const Expr& amount, Scope& scope)
 }
 
 // Fits(field): whether a table's field holds a value that it can hold, by the rule of an insert that skips
-// refused rows. So what is read before a copy agrees with what the copy takes.
-Typed Translator::EmitFits(const Expr& field, Scope& scope)
+// refused rows. So what is read before a copy agrees with what the copy takes. Fits(field, table.field)
+// judges the value by that other field, such as the one of the file that the copy writes into.
+Typed Translator::EmitFits(const std::vector<Expr>& operands, Scope& scope)
 {
+    const Expr& field = operands[0];
     const std::optional<FieldPlace> place =
         field.kind == Expr::Field ? scope.Find(field) : std::optional<FieldPlace>();
     const Source* source = place ? &scope.sources[place->source] : nullptr;
     if (!source || !source->table || place->column->field.isEmpty())
         throw Error(Error::Syntax, "Fits takes a field of a table.");
-    const FieldDef& definition = source->table->Field(place->column->field);
-    return {"(-" + FitsSql(source->alias + u'.' + QuoteName(definition.name), definition) + u')',
-            Type::YesNo};
+    const FieldDef& own = source->table->Field(place->column->field);
+    const QString value = source->alias + u'.' + QuoteName(own.name);
+    if (operands.size() == 1)
+        return {"(-" + FitsSql(value, own) + u')', Type::YesNo};
+
+    const Expr& judge = operands[1];
+    if (judge.kind != Expr::Field || judge.qualifier.isEmpty())
+        throw Error(Error::Syntax, "Fits judges by a field of a table, named with its table.");
+    const FieldDef& other = mConnection.Contents().Table(judge.qualifier)->Field(judge.name);
+    return {"(-" + FitsSql(value, other) + u')', Type::YesNo};
 }
 
 // One moment for the whole statement.

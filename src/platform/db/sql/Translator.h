@@ -50,7 +50,7 @@ private:
     // Calls.cpp
     Typed EmitCall(const Expr& call, Scope& scope);
     Typed EmitCents(const Expr& amount, Scope& scope);
-    Typed EmitFits(const Expr& field, Scope& scope);
+    Typed EmitFits(const std::vector<Expr>& operands, Scope& scope);
     DateTime Now();
 
     // Actions.cpp
