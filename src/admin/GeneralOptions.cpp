@@ -185,8 +185,10 @@ void GeneralOptions::txtOptionsVAT_Change()
         return;
     const auto percent = ParseNumber(txtOptionsVAT->text());
     if (!percent || !IsVATPercent(*percent)) {
-        Tell(Sign::Critical, percent ? QString("VAT must be a percentage from 0 to %1.").arg(kMostVATPercent)
-                                     : QString("Entry must be numeric."));
+        // A number too large for any amount, such as a pasted 1e20, is a number all the same.
+        const bool number = percent || IsTooLargeNumber(txtOptionsVAT->text());
+        Tell(Sign::Critical, number ? QString("VAT must be a percentage from 0 to %1.").arg(kMostVATPercent)
+                                    : QString("Entry must be numeric."));
         txtOptionsVAT->setText(FormatNumber(gVATPercent));
         txtOptionsVAT->selectAll();
     }

@@ -45,22 +45,33 @@ void Reset(const QString& name, const QString& standard, const QString& reason)
              kLibrarySource);
 }
 
-// The whole text, read as an amount is: "1e9" is a billion, never 1. A missing value is 0.
-std::optional<Currency> ReadNumber(const QString& name, QString text, const QString& standard = "0")
+const QString kTooLarge = "was too large";
+const QString kNoChoice = "was not one of its choices";
+
+QString NoVATPercent()
+{
+    return QString("was not a percentage from 0 to %1").arg(kMostVATPercent);
+}
+
+// The whole text, read as an amount is: "1e9" is a billion, never 1. A missing value is 0. A number that no
+// amount can hold is reset as beyond the setting's range, for it is a number all the same.
+std::optional<Currency> ReadNumber(const QString& name, QString text, const QString& standard,
+                                   const QString& beyondRange)
 {
     text = text.trimmed();
     if (text.isEmpty())
         return Currency();
     const auto number = Currency::FromText(text);
     if (!number)
-        Reset(name, standard, "was not a number");
+        Reset(name, standard, Currency::IsNonzeroText(text) ? beyondRange : "was not a number");
     return number;
 }
 
 // A whole number, halves to the even neighbour: nothing when the setting was reset.
-std::optional<qint64> ReadWhole(const QString& name, const QString& text, const QString& standard = "0")
+std::optional<qint64> ReadWhole(const QString& name, const QString& text, const QString& standard = "0",
+                                const QString& beyondRange = kTooLarge)
 {
-    const auto number = ReadNumber(name, text, standard);
+    const auto number = ReadNumber(name, text, standard, beyondRange);
     if (!number)
         return {};
     return DivideHalfEven(number->Units(), Currency::kScale);
@@ -69,15 +80,15 @@ std::optional<qint64> ReadWhole(const QString& name, const QString& text, const 
 template <class Choice>
 Choice ReadChoice(const QString& name, Choice last)
 {
-    const auto number = ReadWhole(name, Read(name));
+    const auto number = ReadWhole(name, Read(name), "0", kNoChoice);
     if (number && *number >= 0 && *number <= static_cast<int>(last))
         return static_cast<Choice>(*number);
     if (number)
-        Reset(name, "0", "was not one of its choices");
+        Reset(name, "0", kNoChoice);
     return {};
 }
 
-// Any number but 0 is on.
+// Any whole number but 0 is on; the number is rounded to one first.
 bool ReadSwitch(const QString& name, bool standard)
 {
     const QString text = standard ? "1" : "0";
@@ -88,9 +99,9 @@ bool ReadSwitch(const QString& name, bool standard)
 // Either decimal mark: the region may have changed since the rate was saved.
 Currency ReadVAT()
 {
-    const auto percent = ReadNumber("VAT", Read("VAT").replace(u',', u'.'));
+    const auto percent = ReadNumber("VAT", Read("VAT").replace(u',', u'.'), "0", NoVATPercent());
     if (percent && !IsVATPercent(*percent))
-        Reset("VAT", "0", QString("was not a percentage from 0 to %1").arg(kMostVATPercent));
+        Reset("VAT", "0", NoVATPercent());
     else if (percent && percent->IsZero())
         Write("VAT", "0");
     return percent && IsVATPercent(*percent) ? *percent : Currency();

@@ -4,6 +4,8 @@
 #include "platform/desktop/SingleInstance.h"
 #include "support/window/RunningProgram.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QTabWidget>
 
@@ -177,6 +179,12 @@ TEST_F(Options, AVATOverAHundredPercentIsRefusedWhetherTypedOrKept)
     InOptions([&] {
         user.Reads("VAT must be a percentage from 0 to 100.");
         Fill("txtOptionsVAT", "1000");
+        EXPECT_EQ(Text("txtOptionsVAT"), "19");
+        // Pasted whole, a number that no amount can hold is still a number.
+        QApplication::clipboard()->setText("1e20");
+        user.Reads("VAT must be a percentage from 0 to 100.");
+        Focus("txtOptionsVAT");
+        Press(Qt::ControlModifier | Qt::Key_V);
         EXPECT_EQ(Text("txtOptionsVAT"), "19");
         Fill("txtOptionsVAT", "100\n");
     });
