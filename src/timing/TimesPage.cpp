@@ -281,9 +281,9 @@ void TimesPage::ReportBadTimes()
 // Only those that still lack a part: another workstation may have mended or deleted some meanwhile.
 void TimesPage::DeleteWithoutTheirParts(const std::vector<qint64>& timeIds)
 {
-    const WaitCursor wait;
     std::vector<qint64> deleted;
     try {
+        const WaitCursor wait;
         deleted = DeleteTimesWithoutTheirParts(timeIds);
     } catch (const Error& error) {
         if (error.Number() != Error::ReadOnly && error.Number() != Error::PermissionDenied)
