@@ -1,6 +1,7 @@
 // The recorded times that the program shows: those whose employee, task and project exist, and the project's
 // client. Another program may store a time without one of them, or with a number that names none; the list
-// cannot show such a time, so no invoice, total or report counts it either, and the list's warning names it.
+// cannot show such a time, so no invoice, total or report counts it either; the list's warning names it and
+// offers to delete it.
 // The stored queries of times (qselReportTimes, qselTimes) join the same parts in their own texts.
 #pragma once
 

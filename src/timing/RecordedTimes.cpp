@@ -5,6 +5,8 @@
 #include "core/ShownTimes.h"
 #include "core/libTarnwick.h"
 
+#include <functional>
+
 namespace tarn {
 namespace {
 
@@ -18,6 +20,17 @@ QString StartCondition(const QString& criteria)
 QString DaysAgoCondition(int days)
 {
     return QString(" AND DateDiff('d', t.StartTime, Now()) = %1").arg(days);
+}
+
+// The keys as "4,9,12", a statement's worth at a time.
+void InChunks(std::span<const qint64> timeIds, const std::function<void(const QString& keys)>& work)
+{
+    for (size_t first = 0; first < timeIds.size(); first += kKeysPerStatement) {
+        QStringList keys;
+        for (const qint64 key : timeIds.subspan(first, std::min(kKeysPerStatement, timeIds.size() - first)))
+            keys += QString::number(key);
+        work(keys.join(u','));
+    }
 }
 
 } // namespace
@@ -100,13 +113,26 @@ void DeleteTimes(std::span<const qint64> timeIds)
 {
     Database database = OpenDatabase();
     Transaction transaction(database);
-    for (size_t first = 0; first < timeIds.size(); first += kKeysPerStatement) {
-        QStringList keys;
-        for (const qint64 key : timeIds.subspan(first, std::min(kKeysPerStatement, timeIds.size() - first)))
-            keys += QString::number(key);
-        database.ExecuteStrict("DELETE FROM tblTime WHERE TimeID IN (" + keys.join(u',') + ")");
-    }
+    InChunks(timeIds, [&](const QString& keys) {
+        database.ExecuteStrict("DELETE FROM tblTime WHERE TimeID IN (" + keys + ")");
+    });
     transaction.Commit();
+}
+
+std::vector<qint64> DeleteTimesWithoutTheirParts(std::span<const qint64> timeIds)
+{
+    std::vector<qint64> deleted;
+    Database database = OpenDatabase();
+    Transaction transaction(database);
+    InChunks(timeIds, [&](const QString& keys) {
+        const QString lacking =
+            "FROM tblTime WHERE TimeID IN (" + keys + ") AND Not " + IsShownTime("tblTime");
+        for (const Values& row : database.Select("SELECT TimeID " + lacking + " ORDER BY TimeID"))
+            deleted.push_back(row[0].ToInt());
+        database.ExecuteStrict("DELETE " + lacking);
+    });
+    transaction.Commit();
+    return deleted;
 }
 
 } // namespace tarn

@@ -25,5 +25,7 @@ Currency SumOfHours(const Recordset& times, std::span<const int> positions);
 std::vector<qint64> TimeIDsAt(const Recordset& times, std::span<const int> positions);
 // All of them, or none.
 void DeleteTimes(std::span<const qint64> timeIds);
+// Of these, those that still lack a part, all or none. Returns the keys deleted, in order.
+std::vector<qint64> DeleteTimesWithoutTheirParts(std::span<const qint64> timeIds);
 
 } // namespace tarn

@@ -1,5 +1,6 @@
 #include "timing/TimeEntry.h"
 
+#include "core/ShownTimes.h"
 #include "core/libTarnwick.h"
 #include "platform/desktop/Region.h"
 #include "timing/TimerState.h"
@@ -7,10 +8,12 @@
 namespace tarn {
 namespace {
 
+// A time that the list cannot show is counted nowhere, so it takes no start either.
 bool IsStartTaken(const Database& database, qint64 employee, DateTime start)
 {
     return !database
-                .Lookup("SELECT TimeID FROM tblTime WHERE EmployeeID = ? AND StartTime = ?",
+                .Lookup("SELECT TimeID FROM tblTime t WHERE t.EmployeeID = ? AND t.StartTime = ? AND " +
+                            IsShownTime("t"),
                         {employee, start})
                 .IsNull();
 }
@@ -51,11 +54,12 @@ Values NewestEntry(const QString& fields, const Values& keys)
 {
     QString condition;
     for (size_t i = 0; i < keys.size(); ++i)
-        condition += (i == 0 ? " WHERE " : " AND ") + NameOf(kChoices.at(i)) + "ID = ?";
-    const auto rows = OpenDatabase().Select(
-        QString("SELECT %1 FROM tblTime WHERE TimeID = (SELECT Max(TimeID) As MaxOfTimeID FROM tblTime%2)")
-            .arg(fields, condition),
-        keys);
+        condition += " AND t." + NameOf(kChoices.at(i)) + "ID = ?";
+    // Walked back from the newest along the index of the keys, to the first that the list shows.
+    const auto rows =
+        OpenDatabase().Select(QString("SELECT TOP 1 %1 FROM tblTime t WHERE %2%3 ORDER BY t.TimeID DESC")
+                                  .arg(fields, IsShownTime("t"), condition),
+                              keys);
     return rows.empty() ? Values() : rows.front();
 }
 

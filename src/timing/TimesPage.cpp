@@ -60,14 +60,18 @@ const BadTimesText kMissingParts{
     "The recorded times numbered %1 lack their employee, client, project or task.\r"
     "They are not listed on Recorded Times, and no invoice, total or report counts them."};
 
-void Name(QStringList& told, const std::vector<qint64>& timeIds, const BadTimesText& text)
+QStringList Keys(const std::vector<qint64>& timeIds)
 {
-    if (timeIds.empty())
-        return;
     QStringList keys;
     for (const qint64 timeId : timeIds)
         keys += QString::number(timeId);
-    told += QString(timeIds.size() == 1 ? text.one : text.many).arg(NamedKeys(keys));
+    return keys;
+}
+
+void Name(QStringList& told, const std::vector<qint64>& timeIds, const BadTimesText& text)
+{
+    if (!timeIds.empty())
+        told += QString(timeIds.size() == 1 ? text.one : text.many).arg(NamedKeys(Keys(timeIds)));
 }
 
 std::optional<QString> AskForDatesCondition()
@@ -257,12 +261,44 @@ void TimesPage::ReportBadTimes()
 {
     QStringList told;
     Name(told, TimesWithoutReadableDates(), kUnreadableDates);
-    Name(told, TimesWithoutTheirParts(), kMissingParts);
+    const std::vector<qint64> partless = TimesWithoutTheirParts();
+    Name(told, partless, kMissingParts);
     if (told.isEmpty())
         return;
     const QString text = told.join("\r\r");
     WriteToLog(Error::TypeMismatch, text, FormName());
-    Tell(Sign::Warning, text);
+    if (partless.empty()) {
+        Tell(Sign::Warning, text);
+        return;
+    }
+    // The list cannot show them, so this is the one place where they can be deleted.
+    const QString question =
+        partless.size() == 1 ? "Do you wish to delete this time?" : "Do you wish to delete these times?";
+    if (Ask(Sign::Warning, text + u'\r' + question, Answer::No) && MayEdit())
+        DeleteWithoutTheirParts(partless);
+}
+
+// Only those that still lack a part: another workstation may have mended or deleted some meanwhile.
+void TimesPage::DeleteWithoutTheirParts(const std::vector<qint64>& timeIds)
+{
+    std::vector<qint64> deleted;
+    try {
+        const WaitCursor wait;
+        deleted = DeleteTimesWithoutTheirParts(timeIds);
+    } catch (const Error& error) {
+        if (error.Number() != Error::ReadOnly && error.Number() != Error::PermissionDenied)
+            throw;
+        Tell(Sign::Warning, "Nothing was deleted, since you may only read this file.");
+        return;
+    }
+    if (deleted.empty())
+        return;
+    WriteToLog(Error::TypeMismatch,
+               "These recorded times, which lacked their employee, client, project or task, were deleted: " +
+                   Keys(deleted).join(", ") + '.',
+               FormName());
+    // Nothing counted them, so no other page changes.
+    RequeryAtPosition();
 }
 
 void TimesPage::mnuEditTime_Click()

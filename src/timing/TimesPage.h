@@ -56,6 +56,7 @@ private:
     void dtaTimes_Reposition();
     void ShowHours();
     void ReportBadTimes();
+    void DeleteWithoutTheirParts(const std::vector<qint64>& timeIds);
 
     DataControl* dtaTimes;
     OptionGroup* optBilledTimes;

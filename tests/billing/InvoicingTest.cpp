@@ -210,7 +210,7 @@ TEST_F(Invoicing, WhatIsBilledAndReportedIsWhatTheListShows)
         "The recorded times numbered 2, 3, 4, 5, 6, 7, 8 and 9 lack their employee, client, "
         "project or task.\rThey are not listed on Recorded Times, and no invoice, total or "
         "report counts them.";
-    user.Reads(warning);
+    user.Answers(warning + "\rDo you wish to delete these times?", Answer::No);
     InvoiceRows({0});
     ClickCell(kGrid, 1, 1);
     Type("d\t\t"); // the previous cycle's hours of the project

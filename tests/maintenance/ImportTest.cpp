@@ -156,8 +156,10 @@ TEST_F(Import, RowsWithValuesThatTheirFieldsCannotHoldStayBehind)
     here.Run("INSERT INTO tblArchive (TimeID, StartTime, TaskID) VALUES ('x', '2020-01-01 00:00:00', 'x')");
     const QByteArray untouched = ReadFile(source);
     ASSERT_TRUE(Start());
-    user.Reads("The recorded time numbered 4 lacks its employee, client, project or task.\r"
-               "It is not listed on Recorded Times, and no invoice, total or report counts it.");
+    user.Answers("The recorded time numbered 4 lacks its employee, client, project or task.\r"
+                 "It is not listed on Recorded Times, and no invoice, total or report counts it.\r"
+                 "Do you wish to delete this time?",
+                 Answer::No);
     GoTo(Tab::RecordedTimes);
     EXPECT_TRUE(TakeLog().contains("numbered 4 lacks"));
 

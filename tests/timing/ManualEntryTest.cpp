@@ -230,6 +230,30 @@ TEST_F(ByHours, EachEntryOfADayStartsASecondLater)
                           "2026-12-30 09:00:03|2026-12-30 16:00:03; 2026-12-30 09:00:04|2027-01-03 12:59:28");
 }
 
+// Another program recorded times of Ann without their task, and of a project that is gone. The list cannot
+// show them and nothing counts them, so their starts are free.
+TEST_F(ByHours, AStartTakenOnlyByATimeThatTheListCannotShowIsFree)
+{
+    Connection file(gDatabasePath);
+    file.Run("PRAGMA foreign_keys = OFF");
+    for (const char* row : {"'2026-12-30 09:00:00', 2, 2, 1, Null", "'2026-12-30 10:00:00', 2, 2, 9, 1"})
+        file.Run(
+            QString("INSERT INTO tblTime (StartTime, EmployeeID, ClientID, ProjectID, TaskID) VALUES (%1)")
+                .arg(row));
+    ASSERT_TRUE(Start());
+    Click("optTimer(3)");
+    Fill("mskTimerDateByHours", "12/30\t");
+    Fill("mskTimerHoursByHours", "1");
+    Save();
+    Click("optTimer(2)");
+    Focus("mskTimerDate(0)");
+    Type("12/30\t10\t\t\t11\t");
+    user.Reads("Task recorded.");
+    Click("cmdTimerTimes");
+    EXPECT_EQ(Recorded(), "2026-12-30 09:00:00|Null; 2026-12-30 10:00:00|Null; "
+                          "2026-12-30 09:00:00|2026-12-30 10:00:00; 2026-12-30 10:00:00|2026-12-30 11:00:00");
+}
+
 TEST_F(ByHours, TakesTodayAndTheStartTimeFromTheOptions)
 {
     UseRegion("en_GB");

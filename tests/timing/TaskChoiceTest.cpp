@@ -1,4 +1,5 @@
 #include "TimerTab.h"
+#include "platform/db/engine/Connection.h"
 
 namespace tarn {
 namespace {
@@ -43,6 +44,32 @@ TEST_F(TaskChoice, TheChainGoesOnThroughAChoiceThatStaysTheSame)
     Choose("cboTimerEmployees", "Adams, Ann");
     EXPECT_EQ(Choices(), "Adams, Ann|Acme|Design|Coding");
     EXPECT_EQ(Display(), kYesterday);
+}
+
+// Another program recorded a newer time without one of its parts. The list cannot show it, so the choices
+// follow the newest one that it shows.
+TEST_F(TaskChoice, ATimeThatTheListCannotShowIsPassedOver)
+{
+    // Employee, client, project and task.
+    for (const char* parts : {"2, 3, 1, 99", "2, 2, 1, Null", "Null, 2, 1, 1", "3, 7, 1, 1", "2, 2, 9, 1"}) {
+        Connection file(gDatabasePath);
+        file.Run("DELETE FROM tblTime WHERE TimeID > 1");
+        file.Run("PRAGMA foreign_keys = OFF");
+        file.Run(QString("INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, "
+                         "Billable) VALUES ('2026-12-16 08:00:00', '2026-12-16 09:00:00', %1, 0)")
+                     .arg(parts));
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(Choices(), "Adams, Ann|Acme|Design|Coding") << parts;
+        EXPECT_EQ(Display(), kYesterday) << parts;
+        EXPECT_TRUE(IsChecked("chkBillable"));
+    }
+    // Of Bob there is only such a time.
+    Connection file(gDatabasePath);
+    file.Run("PRAGMA foreign_keys = OFF");
+    file.Run("UPDATE tblTime SET EmployeeID = 3, ClientID = 3, TaskID = 99 WHERE TimeID > 1");
+    Choose("cboTimerEmployees", "Baker, Bob");
+    EXPECT_EQ(Choices(), "Baker, Bob|||");
+    EXPECT_EQ(Display(), "|||");
 }
 
 class FirstStart : public TimerTab {

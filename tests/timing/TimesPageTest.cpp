@@ -1,11 +1,14 @@
 #include "timing/TimesPage.h"
 
 #include "app/frmMain.h"
+#include "core/Settings.h"
 #include "platform/db/Structure.h"
 #include "platform/db/engine/Connection.h"
+#include "support/Reader.h"
 #include "support/window/Passwords.h"
 #include "timing/RecordedTimesTab.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest/qtestmouse.h>
 
@@ -59,9 +62,10 @@ TEST_F(Times, ATimeWhoseDatesCannotBeReadIsToldOnceAndListedWithoutThem)
         "They are listed on Recorded Times without those dates, and can be deleted there.\r\r"
         "The recorded time numbered 5 lacks its employee, client, project or task.\r"
         "It is not listed on Recorded Times, and no invoice, total or report counts it.";
-    user.Reads(warning);
+    user.Answers(warning + "\rDo you wish to delete this time?", Answer::No);
     Open();
     EXPECT_EQ(user.last.sign, Sign::Warning);
+    EXPECT_EQ(user.lastPreselected, Answer::No);
     EXPECT_EQ(TakeLog().count(QString(warning).replace(u'\r', u' ') + "\",\"frmMain\","), 1);
 
     EXPECT_EQ(Listed(), "4 1 3 2");
@@ -73,6 +77,90 @@ TEST_F(Times, ATimeWhoseDatesCannotBeReadIsToldOnceAndListedWithoutThem)
     ExpectTotal("1.50");
     GoTo(Tab::Timer);
     GoTo(Tab::RecordedTimes);
+}
+
+// Times 1 and 4 are whole. Another program wrote 2 with a task that is gone, 3 without an employee and 5 of a
+// project that its client lacks.
+void AddTimesWithoutTheirParts(const QString& databasePath)
+{
+    Connection file(databasePath);
+    file.Run("DELETE FROM tblTime");
+    file.Run("PRAGMA foreign_keys = OFF");
+    for (const char* row :
+         {"1, 2, 2, 1, 1", "2, 2, 2, 1, 99", "3, Null, 2, 1, 1", "4, 3, 3, 1, 2", "5, 2, 3, 2, 1"})
+        file.Run(QString("INSERT INTO tblTime (TimeID, EmployeeID, ClientID, ProjectID, TaskID, StartTime, "
+                         "EndTime, Billable) VALUES (%1, '2026-12-01 09:00:00', '2026-12-01 10:00:00', -1)")
+                     .arg(row));
+}
+
+const QString kWithoutTheirParts =
+    "The recorded times numbered 2, 3 and 5 lack their employee, client, project or task.\r"
+    "They are not listed on Recorded Times, and no invoice, total or report counts them.\r"
+    "Do you wish to delete these times?";
+
+TEST_F(Times, TheWarningDeletesTheTimesWithoutTheirPartsWhenTheUserSaysSo)
+{
+    enum class Password { None, Given, Wrong };
+    const struct {
+        bool protectedEdits;
+        Answer answer;
+        Password password;
+        QStringList left;
+    } cases[] = {
+        {false, Answer::No, Password::None, {"1", "2", "3", "4", "5"}},
+        {false, Answer::Yes, Password::None, {"1", "4"}},
+        {true, Answer::No, Password::None, {"1", "2", "3", "4", "5"}},
+        {true, Answer::Yes, Password::Wrong, {"1", "2", "3", "4", "5"}},
+        {true, Answer::Yes, Password::Given, {"1", "4"}},
+    };
+    for (const auto& c : cases) {
+        AddTimesWithoutTheirParts(gDatabasePath);
+        Sql("DELETE FROM tblSecurity");
+        if (c.protectedEdits)
+            Protect(*this, {"EditTimes"});
+        user.Answers(kWithoutTheirParts, c.answer);
+        if (c.password == Password::Given)
+            GivesPassword(user);
+        if (c.password == Password::Wrong)
+            user.WorksIn("frmPassword", [this] {
+                user.Reads("Invalid Password, try again!");
+                Type("Open Sesame\n");
+                Press(Qt::Key_Escape);
+            });
+        Open();
+        EXPECT_EQ(Rows("SELECT TimeID FROM tblTime ORDER BY TimeID"), c.left);
+        EXPECT_EQ(Listed(), "1 4");
+        EXPECT_EQ(Position(), "Record: 1 of 2");
+        const QString log = TakeLog();
+        EXPECT_EQ(log.count("lack their employee"), 1);
+        EXPECT_EQ(
+            log.count("These recorded times, which lacked their employee, client, project or task, were "
+                      "deleted: 2, 3, 5."),
+            c.left.size() == 2 ? 1 : 0);
+        // Asked once a run.
+        GoTo(Tab::Timer);
+        GoTo(Tab::RecordedTimes);
+    }
+}
+
+// Deleting them on the warning needs the file as much as deleting on the list does.
+TEST_F(Times, AUserWhoMayOnlyReadTheFileIsToldThatNothingWasDeleted)
+{
+    const QString shared = Folder() + "/shared";
+    ASSERT_TRUE(QDir().mkdir(shared));
+    AddTimesWithoutTheirParts(gDatabasePath);
+    ASSERT_TRUE(QFile::rename(gDatabasePath, shared + u'/' + kDatabaseName));
+    SetDataDir(shared);
+    {
+        const Reader reader(shared);
+        user.Answers(kWithoutTheirParts, Answer::Yes);
+        user.Reads("Nothing was deleted, since you may only read this file.");
+        Open();
+        EXPECT_EQ(Listed(), "1 4");
+        EXPECT_TRUE(CloseWindow());
+    }
+    EXPECT_EQ(Rows("SELECT Count(*) FROM tblTime"), QStringList{"5"});
+    TakeLog();
 }
 
 TEST_F(Times, TheWarningNamesTwentyTimesWithoutDatesAtMost)
