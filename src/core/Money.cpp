@@ -35,6 +35,16 @@ QString LineAmountSql()
     return "Cents(CCur([tblInvoiceItems].[ItemQty]) * [tblInvoiceItems].[ItemRate])";
 }
 
+QString LineReadableSql()
+{
+    return "Fits([tblInvoiceItems].[ItemQty]) And Fits([tblInvoiceItems].[ItemRate])";
+}
+
+QString KnownSumSql(const QString& amount, const QString& readable)
+{
+    return "IIf(Min(" + readable + "), Sum(" + amount + "), Null)";
+}
+
 QString VatSql(const QString& subtotal)
 {
     return "Cents((" + subtotal + ") * [" + kVatPercentName + "] / 100)";

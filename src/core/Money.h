@@ -27,5 +27,9 @@ void UseVat(Currency percent);
 // The same rule in the dialect, over tblInvoiceItems' fields and the value named kVatPercentName.
 QString LineAmountSql();
 QString VatSql(const QString& subtotal);
+// Whether the line's quantity and rate are readable: Null is, a word or a number too large is not.
+QString LineReadableSql();
+// A sum of amounts that is Null, not a figure that looks right, when the readable condition fails in a row.
+QString KnownSumSql(const QString& amount, const QString& readable);
 
 } // namespace tarn

@@ -15,6 +15,8 @@ const QString kFirstOfItsName =
 
 // A payment counts as the cents it shows, also one stored with a fraction of a cent by another program.
 const QString kPaymentAmt = "Cents(tblPayment.PaymentAmt)";
+// A payment whose amount is no amount (a word, a number too large) reads as Null; so do the sums it is in.
+const QString kPaymentReadable = "Fits(tblPayment.PaymentAmt)";
 
 const QString kReportTimes =
     "SELECT tblTime.EmployeeID, [LastName] & ', ' & [FirstName] AS Employee, tblTime.ClientID, "
@@ -39,7 +41,7 @@ const QString kTimes =
     "tblProject.ClientID = tblTime.ClientID AND tblProject.ProjectID = tblTime.ProjectID AND "
     "tblTask.TaskID = tblTime.TaskID;";
 
-const QString kLineSum = "Sum(" + LineAmountSql() + ")";
+const QString kLineSum = KnownSumSql(LineAmountSql(), LineReadableSql());
 
 // What an invoice owes, VAT included, and its parts. An invoice without lines has no row.
 const QString kInvoiceTotal = "SELECT tblInvoiceItems.InvoiceID, " + kLineSum + " + " + VatSql(kLineSum) +
@@ -48,24 +50,29 @@ const QString kInvoiceTotal = "SELECT tblInvoiceItems.InvoiceID, " + kLineSum + 
                               "FROM tblInvoiceItems "
                               "GROUP BY tblInvoiceItems.InvoiceID;";
 
-// Of an invoice joined to qaggInvoiceTotal and qaggInvoicePaymentTotals.
-const QString kOwed = "IIf(IsNull(qaggInvoiceTotal.InvoiceAmt),0,qaggInvoiceTotal.InvoiceAmt)";
-const QString kPaid =
-    "IIf(IsNull(qaggInvoicePaymentTotals.SumOfPaymentAmt),0,qaggInvoicePaymentTotals.SumOfPaymentAmt)";
+// Of an invoice joined to qaggInvoiceTotal and qaggInvoicePaymentTotals. An invoice without lines owes 0, one
+// without payments has paid 0; one with an amount that cannot be read owes or has paid Null.
+const QString kOwed = "IIf(IsNull(qaggInvoiceTotal.InvoiceID),0,qaggInvoiceTotal.InvoiceAmt)";
+const QString kPaid = "IIf(qaggInvoicePaymentTotals.PaymentsReadable,IIf(IsNull(qaggInvoicePaymentTotals."
+                      "SumOfPaymentAmt),0,qaggInvoicePaymentTotals.SumOfPaymentAmt),Null)";
 const QString kBalance = kOwed + " - " + kPaid;
+// Open, or not known to be paid.
+const QString kOpen = "(Abs(" + kBalance + ") >= 0.01 Or IsNull(" + kBalance + "))";
 const QString kOwedAndPaid = "(tblInvoice INNER JOIN qaggInvoicePaymentTotals ON tblInvoice.InvoiceID = "
                              "qaggInvoicePaymentTotals.InvoiceID) LEFT JOIN qaggInvoiceTotal ON "
                              "tblInvoice.InvoiceID = qaggInvoiceTotal.InvoiceID";
 
 const QString kInvoicePaymentTotals =
-    "SELECT tblInvoice.InvoiceID, Sum(" + kPaymentAmt +
-    ") AS SumOfPaymentAmt "
+    "SELECT tblInvoice.InvoiceID, " + KnownSumSql(kPaymentAmt, kPaymentReadable) +
+    " AS SumOfPaymentAmt, Min(" + kPaymentReadable +
+    ") AS PaymentsReadable "
     "FROM tblInvoice LEFT JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "GROUP BY tblInvoice.InvoiceID;";
 
 // By the name that the invoices carry, so that the invoices of a deleted client are still owed.
-const QString kClientBilledTotal = "SELECT tblInvoice.ClientName, Sum(" + kOwed +
-                                   ") As BilledAmt "
+const QString kClientBilledTotal = "SELECT tblInvoice.ClientName, " +
+                                   KnownSumSql(kOwed, "Not IsNull(" + kOwed + ")") +
+                                   " As BilledAmt "
                                    "FROM tblInvoice LEFT JOIN qaggInvoiceTotal ON tblInvoice.InvoiceID = "
                                    "qaggInvoiceTotal.InvoiceID "
                                    "Where " +
@@ -74,16 +81,19 @@ const QString kClientBilledTotal = "SELECT tblInvoice.ClientName, Sum(" + kOwed 
                                    "GROUP BY tblInvoice.ClientName;";
 
 // A prepaid invoice counts in no balance, and so neither do the payments on it.
+const QString kCountedPayment = "IIf(tblInvoice.Terms = 'Prepaid',Null," + kPaymentAmt + ")";
+const QString kCountedReadable = "IIf(tblInvoice.Terms = 'Prepaid',True," + kPaymentReadable + ")";
 const QString kClientPaymentTotal =
-    "SELECT tblInvoice.ClientName, Sum(IIf(tblInvoice.Terms = 'Prepaid',Null," + kPaymentAmt +
-    ")) AS "
-    "SumOfSumOfPaymentAmt "
+    "SELECT tblInvoice.ClientName, " + KnownSumSql(kCountedPayment, kCountedReadable) +
+    " AS SumOfSumOfPaymentAmt, Min(" + kCountedReadable +
+    ") AS PaymentsReadable "
     "FROM tblInvoice LEFT JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "GROUP BY tblInvoice.ClientName;";
 
 const QString kClientBalance =
     "SELECT qaggClientBilledTotal.ClientName, "
-    "[BilledAmt]-IIf(IsNull([SumOfSumOfPaymentAmt]),0,[SumOfSumOfPaymentAmt]) AS ClientBalance "
+    "[BilledAmt]-IIf([PaymentsReadable],IIf(IsNull([SumOfSumOfPaymentAmt]),0,[SumOfSumOfPaymentAmt]),Null) "
+    "AS ClientBalance "
     "FROM qaggClientBilledTotal INNER JOIN qaggClientPaymentTotal ON qaggClientBilledTotal.ClientName = "
     "qaggClientPaymentTotal.ClientName;";
 
@@ -95,7 +105,7 @@ const QString kInvoicePrep =
     "tblInvoice.ClientName, tblClient.Street, tblClient.Suite, tblClient.City, tblClient.State, "
     "tblClient.ZIP, tblClient.ZipNoMask, tblClient.ContactFirst, tblClient.ContactLast, "
     "tblInvoice.Terms, tblInvoice.PONumber, "
-    "IIf(IsNull(qaggClientBalance.ClientBalance),0,qaggClientBalance.ClientBalance) AS ClientBalance, "
+    "IIf(IsNull(qaggClientBalance.ClientName),0,qaggClientBalance.ClientBalance) AS ClientBalance, "
     "tblBiller.BillerName, tblBiller.BillerStreet, tblBiller.BillerSuite, tblBiller.BillerCity, "
     "tblBiller.BillerState, tblBiller.BillerZip, tblBiller.BillerZipNoMask, tblBiller.BillerVoice, "
     "tblBiller.BillerVoiceNoMask, tblBiller.BillerFax, tblBiller.BillerFaxNoMask, "
@@ -167,8 +177,8 @@ const QString kOpenInvoices = "SELECT tblInvoice.InvoiceID, tblInvoice.ClientNam
                               kBalance +
                               " AS Balance "
                               "FROM " +
-                              kOwedAndPaid + " Where (" + kNotPrepaid + ") And Abs(" + kBalance +
-                              ") >= 0.01 "
+                              kOwedAndPaid + " Where (" + kNotPrepaid + ") And " + kOpen +
+                              " "
                               "ORDER BY tblInvoice.ClientName, tblInvoice.InvoiceID;";
 
 const QString kDueIn = "Val(Mid$([tblInvoice].[Terms],4))";
@@ -181,7 +191,7 @@ const QString kAcctsReceivable =
     "<0,Null,DateDiff('d',[InvoiceDate],Now())-" + kDueIn +
     ") AS PastDue, tblBiller.BillerName "
     "FROM tblBiller, " +
-    kOwedAndPaid + " Where Abs(" + kBalance + ") >= 0.01 And (" + kNotPrepaid +
+    kOwedAndPaid + " Where " + kOpen + " And (" + kNotPrepaid +
     ") "
     "ORDER BY DateDiff('d',[InvoiceDate],Now())-" +
     kDueIn + " DESC;";
