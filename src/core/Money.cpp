@@ -40,9 +40,14 @@ QString LineReadableSql()
     return "Fits([tblInvoiceItems].[ItemQty]) And Fits([tblInvoiceItems].[ItemRate])";
 }
 
+QString AllReadableSql(const QString& readable)
+{
+    return "(Min(IIf(" + readable + ", 1, 0)) = 1)";
+}
+
 QString KnownSumSql(const QString& amount, const QString& readable)
 {
-    return "IIf(Min(" + readable + "), Sum(" + amount + "), Null)";
+    return "IIf(" + AllReadableSql(readable) + ", Sum(" + amount + "), Null)";
 }
 
 QString VatSql(const QString& subtotal)

@@ -29,6 +29,8 @@ QString LineAmountSql();
 QString VatSql(const QString& subtotal);
 // Whether the line's quantity and rate are readable: Null is, a word or a number too large is not.
 QString LineReadableSql();
+// Whether the condition holds in every row of a group.
+QString AllReadableSql(const QString& readable);
 // A sum of amounts that is Null, not a figure that looks right, when the readable condition fails in a row.
 QString KnownSumSql(const QString& amount, const QString& readable);
 

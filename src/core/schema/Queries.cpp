@@ -63,9 +63,9 @@ const QString kOwedAndPaid = "(tblInvoice INNER JOIN qaggInvoicePaymentTotals ON
                              "tblInvoice.InvoiceID = qaggInvoiceTotal.InvoiceID";
 
 const QString kInvoicePaymentTotals =
-    "SELECT tblInvoice.InvoiceID, " + KnownSumSql(kPaymentAmt, kPaymentReadable) +
-    " AS SumOfPaymentAmt, Min(" + kPaymentReadable +
-    ") AS PaymentsReadable "
+    "SELECT tblInvoice.InvoiceID, " + KnownSumSql(kPaymentAmt, kPaymentReadable) + " AS SumOfPaymentAmt, " +
+    AllReadableSql(kPaymentReadable) +
+    " AS PaymentsReadable "
     "FROM tblInvoice LEFT JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "GROUP BY tblInvoice.InvoiceID;";
 
@@ -85,8 +85,8 @@ const QString kCountedPayment = "IIf(tblInvoice.Terms = 'Prepaid',Null," + kPaym
 const QString kCountedReadable = "IIf(tblInvoice.Terms = 'Prepaid',True," + kPaymentReadable + ")";
 const QString kClientPaymentTotal =
     "SELECT tblInvoice.ClientName, " + KnownSumSql(kCountedPayment, kCountedReadable) +
-    " AS SumOfSumOfPaymentAmt, Min(" + kCountedReadable +
-    ") AS PaymentsReadable "
+    " AS SumOfSumOfPaymentAmt, " + AllReadableSql(kCountedReadable) +
+    " AS PaymentsReadable "
     "FROM tblInvoice LEFT JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "GROUP BY tblInvoice.ClientName;";
 

@@ -1,0 +1,112 @@
+#include "platform/db/engine/Connection.h"
+#include "support/ScriptedPrinters.h"
+#include "support/window/Passwords.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QTest>
+
+namespace tarn {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+const QString kWarning = "These amounts are stored as something that is not an amount, so the balances and "
+                         "totals that depend on them are shown blank:\r";
+
+// Invoice 12 of Bolt is spoilt by another program; invoice 13 of Acme is not.
+class UnreadableAmounts : public RunningProgram {
+protected:
+    UnreadableAmounts()
+    {
+        AddSmallFirm();
+        for (const char* row : {"12, 'Bolt'", "13, 'Acme'"})
+            Sql(QString("INSERT INTO tblInvoice (InvoiceID, ClientName, InvoiceDate) VALUES (%1, #12/14/26#)")
+                    .arg(row));
+        for (const char* row :
+             {"12, 1, 10, 'Audit', 123.45", "12, 2, 1, 'Travel', 20", "13, 1, 1, 'Build', 30"})
+            Sql(QString("INSERT INTO tblInvoiceItems VALUES (%1)").arg(row));
+        Sql("INSERT INTO tblPayment (InvoiceID, PaymentAmt, PaymentMethod) VALUES (12, 34.5, 'Cash')");
+    }
+
+    void Spoil(const QString& statement) { Connection(gDatabasePath).Run(statement); }
+
+    QStringList OpenInvoices()
+    {
+        Focus("ssdcboPaymentInvoices");
+        Press(Qt::Key_Down);
+        auto& box = Get<QComboBox>("ssdcboPaymentInvoices");
+        QStringList rows;
+        for (int row = 0; row < box.count(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < box.model()->columnCount(); ++column)
+                cells += box.model()->index(row, column).data().toString();
+            rows += cells.join(u'|');
+        }
+        QTest::keyClick(box.view(), Qt::Key_Escape);
+        Activate(box.window());
+        return rows;
+    }
+
+    QStringList PrintReport(const char* name)
+    {
+        GoTo(Tab::Reports);
+        Choose("dblstReports", name);
+        Menu("mnuFilePrint(1)");
+        return printers.TakePages();
+    }
+
+    ScriptedPrinters printers;
+};
+
+TEST_F(UnreadableAmounts, AreNamedOnceAndLeaveEveryOtherInvoiceListAndReportWorking)
+{
+    const struct {
+        const char* spoiler;
+        const char* named;
+    } cases[] = {
+        {"UPDATE tblPayment SET PaymentAmt = 'ten' WHERE PaymentID = 1",
+         "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment."},
+        {"UPDATE tblPayment SET PaymentAmt = X'00FF' WHERE PaymentID = 1",
+         "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment."},
+        {"UPDATE tblPayment SET PaymentAmt = 1e308 WHERE PaymentID = 1",
+         "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment."},
+        {"UPDATE tblInvoiceItems SET ItemQty = 'NaN' WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        {"UPDATE tblInvoiceItems SET ItemRate = 1e308 WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        {"UPDATE tblInvoiceItems SET ItemQty = 9e999 WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spoiler);
+        Spoil(c.spoiler);
+        ASSERT_TRUE(Start());
+        user.Reads(kWarning + c.named);
+        GoTo(Tab::Payments);
+        EXPECT_EQ(user.last.sign, Sign::Warning);
+        const QString log = TakeLog();
+        EXPECT_EQ(log.count("not an amount"), 1) << log.toStdString();
+
+        const bool payment = QString(c.spoiler).contains("Payment");
+        Click("New");
+        EXPECT_EQ(OpenInvoices(),
+                  (QStringList{"13|Acme|12/14/2026|$30.00|$30.00",
+                               payment ? "12|Bolt|12/14/2026|$1,254.50|" : "12|Bolt|12/14/2026||"}));
+        EXPECT_THAT(PrintReport("Accounts Receivable"),
+                    ElementsAre(AllOf(Shows("Acme"), Shows("Bolt"), Shows("$30.00"))));
+        EXPECT_THAT(PrintReport("Client Payment History"), ElementsAre(Shows("Bolt")));
+        EXPECT_THAT(PrintReport("Billing History"), ElementsAre(AllOf(Shows("Build"), Shows("Audit"))));
+        EXPECT_EQ(Rows("SELECT InvoiceID, InvoiceAmt, Balance FROM qselOpenInvoices"),
+                  (QStringList{"13|30|30", payment ? "12|1254.5|Null" : "12|Null|Null"}));
+        Spoil("UPDATE tblInvoiceItems SET ItemQty = 1, ItemRate = 20 WHERE InvoiceID = 12 AND ItemID = 2");
+        Spoil("UPDATE tblPayment SET PaymentAmt = 34.5 WHERE PaymentID = 1");
+    }
+}
+
+} // namespace
+} // namespace tarn
