@@ -108,5 +108,24 @@ TEST_F(UnreadableAmounts, AreNamedOnceAndLeaveEveryOtherInvoiceListAndReportWork
     }
 }
 
+TEST_F(UnreadableAmounts, AreMendedOnTheirPageWithoutDeletingTheInvoice)
+{
+    Spoil("UPDATE tblPayment SET PaymentAmt = 'ten'");
+    Spoil("UPDATE tblInvoiceItems SET ItemRate = X'01' WHERE ItemID = 2");
+    ASSERT_TRUE(Start());
+    user.Reads(
+        kWarning +
+        "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment.\r"
+        "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line.");
+    GoTo(Tab::Payments);
+    EXPECT_EQ(TakeLog().count("not an amount"), 1);
+    EXPECT_EQ(Text("mskPaymentAmount"), "");
+    Fill("mskPaymentAmount", "34.5");
+    Click("Save");
+    EXPECT_EQ(Rows("SELECT PaymentAmt FROM tblPayment"), QStringList{"34.5"});
+    EXPECT_EQ(Rows("SELECT InvoiceID, InvoiceAmt, Balance FROM qselOpenInvoices"),
+              (QStringList{"13|30|30", "12|Null|Null"}));
+}
+
 } // namespace
 } // namespace tarn
