@@ -32,12 +32,16 @@ void UseVat(Currency percent)
 // A quantity is stored as a Single; as a Currency it is the decimal that was typed.
 QString LineAmountSql()
 {
-    return "Cents(CCur([tblInvoiceItems].[ItemQty]) * [tblInvoiceItems].[ItemRate])";
+    return "IIf(" + LineReadableSql() +
+           ", Cents(CCur([tblInvoiceItems].[ItemQty]) * [tblInvoiceItems].[ItemRate]), Null)";
 }
 
+// A quantity and a rate that each fit may still come to more than an amount holds.
 QString LineReadableSql()
 {
-    return "Fits([tblInvoiceItems].[ItemQty]) And Fits([tblInvoiceItems].[ItemRate])";
+    return "IIf(Abs(CDbl([tblInvoiceItems].[ItemQty]) * CDbl([tblInvoiceItems].[ItemRate])) >= " +
+           QString::number(static_cast<qint64>(Currency::kMostAmount)) +
+           ", False, Fits([tblInvoiceItems].[ItemQty]) And Fits([tblInvoiceItems].[ItemRate]))";
 }
 
 QString AllReadableSql(const QString& readable)

@@ -27,7 +27,8 @@ void UseVat(Currency percent);
 // The same rule in the dialect, over tblInvoiceItems' fields and the value named kVatPercentName.
 QString LineAmountSql();
 QString VatSql(const QString& subtotal);
-// Whether the line's quantity and rate are readable: Null is, a word or a number too large is not.
+// Whether the line's quantity and rate are readable: Null is, a word or a number too large is not, and nor
+// are two whose product is too large for an amount. The line's amount is Null when they are not.
 QString LineReadableSql();
 // Whether the condition holds in every row of a group.
 QString AllReadableSql(const QString& readable);

@@ -9,4 +9,9 @@ namespace tarn {
 // One text that names each such amount where it can be typed again or deleted; empty when there is none.
 QString UnreadableAmountsMessage(const Database& database);
 
+// A project as these messages name it: "Audit" of Bolt.
+QString NamedProject(const QString& description, const QString& clientName);
+// Why nothing was invoiced: the named projects' rates cannot be read. `orElse` is a further way out, or "".
+QString UnpricedMessage(const QStringList& projects, const QString& orElse);
+
 } // namespace tarn

@@ -109,7 +109,7 @@ TEST_F(Invoicing, ARunBillsEachClientOnceAndLeavesOutThoseExcluded)
     user.WorksIn("frmExclude", [] {
         EXPECT_EQ(Items("lstExclude").size(), 1);
         Database otherWorkstation = OpenDatabase();
-        EXPECT_EQ(InvoicePreviousCycle(otherWorkstation, {}), 50);
+        EXPECT_EQ(InvoicePreviousCycle(otherWorkstation, {}).number, 50);
         Click("cmdExclude(0)");
     });
     user.Reads("No records exist for the defined criteria");
