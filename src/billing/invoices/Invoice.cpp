@@ -62,7 +62,7 @@ void RequireTotal(const std::vector<InvoiceLine>& lines)
 
 std::optional<Currency> InvoiceLine::Amount() const
 {
-    return quantity && rate ? std::optional(LineAmount(*quantity, *rate)) : std::nullopt;
+    return quantity && rate && !unreadable ? std::optional(LineAmount(*quantity, *rate)) : std::nullopt;
 }
 
 InvoiceSums TotalOf(const std::vector<InvoiceLine>& lines)

@@ -17,7 +17,7 @@ struct InvoiceLine {
     // unknown until it is typed again.
     bool unreadable = false;
 
-    // To the cent; none while the quantity or the rate is missing.
+    // To the cent; none while the quantity or the rate is missing, or the line is unreadable.
     std::optional<Currency> Amount() const;
     bool operator==(const InvoiceLine&) const = default;
 };

@@ -17,10 +17,11 @@ const QString kColumns =
     "ContactFirst, ContactLast, Terms, PONumber, ItemDesc, CCur(qselInvoice.ItemQty) AS ItemQty, "
     "CDbl(qselInvoice.ItemRate) AS ItemRate, ClientBalance, BillerName, BillerStreet, BillerSuite, "
     "BillerCity, BillerState, BillerZip, BillerZipNoMask, BillerVoice, BillerVoiceNoMask, BillerFax, "
-    "BillerFaxNoMask, BillerEmail, BillerInternet, BillerMessage, ? AS MaskOption, ? AS VAT, ItemAmt";
+    "BillerFaxNoMask, BillerEmail, BillerInternet, BillerMessage, ? AS MaskOption, ? AS VAT, ItemAmt, "
+    "AmountsReadable";
 
 // Places in the list above.
-enum InvoiceColumn { InvoiceID = 0, ItemDesc = 14, ItemQty, ItemRate, ItemAmt = 34 };
+enum InvoiceColumn { InvoiceID = 0, ItemDesc = 14, ItemQty, ItemRate, ItemAmt = 34, AmountsReadable };
 
 // As the percent format shows it: 0.175 for 17.5 %.
 double VatRate()
@@ -31,6 +32,7 @@ double VatRate()
 struct Invoice {
     Values firstRow;
     std::vector<Currency> amounts;
+    bool readable = true; // when a line is not, neither is the VAT
 };
 
 std::map<qint64, Invoice> ReadInvoices(const Database& work)
@@ -40,6 +42,8 @@ std::map<qint64, Invoice> ReadInvoices(const Database& work)
         Invoice& invoice = invoices.try_emplace(row[InvoiceID].ToInt(), Invoice{row, {}}).first->second;
         if (!row[ItemAmt].IsNull())
             invoice.amounts.push_back(row[ItemAmt].ToCurrency());
+        invoice.readable =
+            invoice.readable && (row[AmountsReadable].IsNull() || row[AmountsReadable].ToBool());
     }
     return invoices;
 }
@@ -56,9 +60,10 @@ qint64 AddVatLines()
         Values line = invoice.firstRow;
         const InvoiceSums sums = SumInvoice(invoice.amounts, gVATPercent);
         line[ItemDesc] = "Value Added Tax";
-        line[ItemQty] = sums.subtotal;
+        line[ItemQty] = invoice.readable ? Value(sums.subtotal) : Value();
         line[ItemRate] = VatRate();
-        line[ItemAmt] = sums.vat;
+        line[ItemAmt] = invoice.readable ? Value(sums.vat) : Value();
+        line[AmountsReadable] = invoice.readable;
         const QString places = QStringList(std::ssize(line), "?").join(", ");
         added += work.ExecuteStrict("INSERT INTO ztblInvoice VALUES (" + places + ")", line);
     }

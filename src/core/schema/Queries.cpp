@@ -129,8 +129,8 @@ const QString kInvoice =
     "qselInvoicePrep.BillerVoice, qselInvoicePrep.BillerVoiceNoMask, qselInvoicePrep.BillerFax, "
     "qselInvoicePrep.BillerFaxNoMask, qselInvoicePrep.BillerEmail, qselInvoicePrep.BillerInternet, "
     "qselInvoicePrep.BillerMessage, " +
-    LineAmountSql() +
-    " AS ItemAmt "
+    LineAmountSql() + " AS ItemAmt, " + LineReadableSql() +
+    " AS AmountsReadable "
     "FROM qselInvoicePrep LEFT JOIN tblInvoiceItems ON qselInvoicePrep.InvoiceID = "
     "tblInvoiceItems.InvoiceID;";
 
@@ -147,15 +147,16 @@ const QString kBilling =
     "SELECT " + kInvoiceFields +
     ", tblInvoiceItems.ItemID, tblInvoiceItems.ItemQty, tblInvoiceItems.ItemDesc, "
     "CDbl(tblInvoiceItems.ItemRate) AS ItemRate, 0 As ItemType, tblBiller.BillerName, " +
-    LineAmountSql() +
-    " AS ItemAmt "
+    LineAmountSql() + " AS ItemAmt, " + LineReadableSql() +
+    " AS AmountsReadable "
     "FROM tblBiller, tblInvoice INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
     "tblInvoiceItems.InvoiceID "
     "UNION ALL SELECT " +
     kInvoiceFields + ", Max(tblInvoiceItems.ItemID) + 1 AS ItemID, " + kLineSum +
     " AS ItemQty, 'Value Added Tax' AS ItemDesc, [" + kVatPercentName +
-    "] / 100 AS ItemRate, 0 As ItemType, tblBiller.BillerName, " + VatSql(kLineSum) +
-    " AS ItemAmt "
+    "] / 100 AS ItemRate, 0 As ItemType, tblBiller.BillerName, " + VatSql(kLineSum) + " AS ItemAmt, " +
+    AllReadableSql(LineReadableSql()) +
+    " AS AmountsReadable "
     "FROM tblBiller, tblInvoice INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
     "tblInvoiceItems.InvoiceID "
     "WHERE [" +
@@ -166,8 +167,9 @@ const QString kBilling =
     ", tblBiller.BillerName "
     "UNION ALL SELECT " +
     kInvoiceFields + ", 0 As ItemID, 1 AS ItemQty, 'Payment - ' & [PaymentDate] AS ItemDesc, CDbl(" +
-    kPaymentAmt + ") AS ItemRate, 1 As ItemType, tblBiller.BillerName, " + kPaymentAmt +
-    " AS ItemAmt "
+    kPaymentAmt + ") AS ItemRate, 1 As ItemType, tblBiller.BillerName, " + kPaymentAmt + " AS ItemAmt, " +
+    kPaymentReadable +
+    " AS AmountsReadable "
     "FROM tblBiller, tblInvoice INNER JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "ORDER BY InvoiceID, ItemType, ItemID;";
 
