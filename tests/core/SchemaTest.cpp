@@ -131,10 +131,10 @@ TEST_F(Schema, TheReportQueriesKeepTheirColumnsInPlaceAndAddTheLineAmountLast)
               "ContactFirst, ContactLast, Terms, PONumber, ItemDesc, ItemQty, ItemRate, ClientBalance, "
               "BillerName, BillerStreet, BillerSuite, BillerCity, BillerState, BillerZip, BillerZipNoMask, "
               "BillerVoice, BillerVoiceNoMask, BillerFax, BillerFaxNoMask, BillerEmail, BillerInternet, "
-              "BillerMessage, ItemAmt");
+              "BillerMessage, ItemAmt, AmountsReadable");
     EXPECT_EQ(names("qselBilling"),
               "InvoiceID, ClientName, ProjectDescription, Terms, InvoiceDate, InvoiceRange, Notes, PONumber, "
-              "ItemID, ItemQty, ItemDesc, ItemRate, ItemType, BillerName, ItemAmt");
+              "ItemID, ItemQty, ItemDesc, ItemRate, ItemType, BillerName, ItemAmt, AmountsReadable");
 }
 
 TEST_F(Schema, ASecondClientOfTheSameNameDoublesNothing)
