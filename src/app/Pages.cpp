@@ -21,6 +21,7 @@
 #include "records/frmFind.h"
 #include "timing/TimerPage.h"
 #include "timing/TimesPage.h"
+#include "ui/shared/AmountsWarning.h"
 #include "ui/shared/EditCommands.h"
 #include "ui/shared/Page.h"
 
@@ -40,6 +41,7 @@ Pages::Pages(frmMain& window)
       reports(new ReportsPage(window)),
       mWindow(window)
 {
+    gAmountsWarned = false;
 }
 
 TabControl::Pages Pages::InTabOrder() const

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "platform/controls/MoneyBox.h"
 #include "platform/controls/NotesBox.h"
+#include "ui/shared/AmountsWarning.h"
 #include "ui/shared/DateBox.h"
 #include "ui/shared/Lists.h"
 #include "ui/shared/Widgets.h"
@@ -72,6 +73,7 @@ bool PaymentsPage::EditNeedsPassword() const
 void PaymentsPage::Enter()
 {
     ReadAfresh();
+    WarnOfUnreadableAmounts(FormName());
 }
 
 void PaymentsPage::Leave()

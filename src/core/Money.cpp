@@ -33,7 +33,26 @@ void ServeVatToStatements()
 // A quantity is stored as a Single; as a Currency it is the decimal that was typed.
 QString LineAmountSql()
 {
-    return "Cents(CCur([tblInvoiceItems].[ItemQty]) * [tblInvoiceItems].[ItemRate])";
+    return "IIf(" + LineReadableSql() +
+           ", Cents(CCur([tblInvoiceItems].[ItemQty]) * [tblInvoiceItems].[ItemRate]), Null)";
+}
+
+// A quantity and a rate that each fit may still come to more than an amount holds.
+QString LineReadableSql()
+{
+    return "IIf(Abs(CDbl([tblInvoiceItems].[ItemQty]) * CDbl([tblInvoiceItems].[ItemRate])) >= " +
+           QString::number(static_cast<qint64>(Currency::kMostAmount)) +
+           ", False, Fits([tblInvoiceItems].[ItemQty]) And Fits([tblInvoiceItems].[ItemRate]))";
+}
+
+QString AllReadableSql(const QString& readable)
+{
+    return "(Min(IIf(" + readable + ", 1, 0)) = 1)";
+}
+
+QString KnownSumSql(const QString& amount, const QString& readable)
+{
+    return "IIf(" + AllReadableSql(readable) + ", Sum(" + amount + "), Null)";
 }
 
 QString VatSql(const QString& subtotal)

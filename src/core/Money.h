@@ -27,5 +27,12 @@ void ServeVatToStatements();
 // The same rule in the dialect, over tblInvoiceItems' fields and the value named kVatPercentName.
 QString LineAmountSql();
 QString VatSql(const QString& subtotal);
+// Whether the line's quantity and rate are readable: Null is, a word or a number too large is not, and nor
+// are two whose product is too large for an amount. The line's amount is Null when they are not.
+QString LineReadableSql();
+// Whether the condition holds in every row of a group.
+QString AllReadableSql(const QString& readable);
+// A sum of amounts that is Null, not a figure that looks right, when the readable condition fails in a row.
+QString KnownSumSql(const QString& amount, const QString& readable);
 
 } // namespace tarn

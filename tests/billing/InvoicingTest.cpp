@@ -111,7 +111,7 @@ TEST_F(Invoicing, ARunBillsEachClientOnceAndLeavesOutThoseExcluded)
     user.WorksIn("frmExclude", [] {
         EXPECT_EQ(Items("lstExclude").size(), 1);
         Database otherWorkstation = OpenDatabase();
-        EXPECT_EQ(InvoicePreviousCycle(otherWorkstation, {}), 50);
+        EXPECT_EQ(InvoicePreviousCycle(otherWorkstation, {}).number, 50);
         Click("cmdExclude(0)");
     });
     user.Reads("No records exist for the defined criteria");
@@ -156,6 +156,33 @@ TEST_F(Invoicing, AFailurePartWayLeavesNoInvoice)
     });
     EXPECT_TRUE(TakeLog().contains("frmExclude"));
     EXPECT_EQ(Headers() + Lines(), QStringList());
+}
+
+TEST_F(Invoicing, NothingIsBilledAtARateThatCannotBeRead)
+{
+    AddHour(7, 2, 1);
+    AddHour(8, 3, 1);
+    Connection(gDatabasePath).Run("UPDATE tblProject SET HourlyRate = 'ten' WHERE ClientID = 3");
+    user.Reads(
+        "These amounts are stored as something that is not an amount, so the balances and totals "
+        "that depend on them are shown blank:\rThe hourly rate of the projects \"Audit\" of Bolt: type "
+        "it again in the client's projects.");
+    Open();
+    const QString refused =
+        "Nothing was invoiced: the hourly rate of the projects \"Audit\" of Bolt is stored "
+        "as something that is not an amount.\rType it again in the client's projects";
+    user.Reads(refused + ".");
+    InvoiceRows({1});
+    InExclude([&] {
+        user.Reads(refused + ", or select the client to leave it out.");
+        Click("cmdExclude(0)");
+        EXPECT_EQ(Headers(), QStringList());
+        ClickCell("lstExclude", 1, 0);
+        Click("cmdExclude(0)");
+    });
+    EXPECT_EQ(Lines(), QStringList{"1|1|1|Design|75"});
+    EXPECT_EQ(Headers(), QStringList{"1|Acme|T2|" + kCycle + "|PO-Design"});
+    EXPECT_EQ(TakeLog().count("not an amount"), 1);
 }
 
 TEST_F(Invoicing, AllWaysOfInvoicingGiveTheSameHours)

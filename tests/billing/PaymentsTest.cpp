@@ -1,3 +1,4 @@
+#include "billing/OpenInvoiceList.h"
 #include "platform/controls/DataControl.h"
 #include "platform/db/engine/Connection.h"
 #include "support/window/Passwords.h"
@@ -33,24 +34,6 @@ protected:
     {
         ASSERT_TRUE(Start());
         GoTo(Tab::Payments);
-    }
-
-    // Drops the list down, reads it and closes it again.
-    QStringList OpenInvoices()
-    {
-        Focus("ssdcboPaymentInvoices");
-        Press(Qt::Key_Down);
-        auto& box = Get<QComboBox>("ssdcboPaymentInvoices");
-        QStringList rows;
-        for (int row = 0; row < box.count(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < box.model()->columnCount(); ++column)
-                cells += box.model()->index(row, column).data().toString();
-            rows += cells.join(u'|');
-        }
-        QTest::keyClick(box.view(), Qt::Key_Escape);
-        Activate(box.window());
-        return rows;
     }
 
     static QString ShownFields()

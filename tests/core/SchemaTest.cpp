@@ -70,9 +70,10 @@ TEST_F(Schema, TheBillingQueriesOnASmallFirm)
     const std::pair<const char*, const char*> cases[] = {
         {"qaggInvoiceTotal",
          "1|162.25|162.25|0; 2|1234567.89|1234567.89|0; 3|40|40|0; 5|0.1|0.1|0; 6|0.01|0.01|0"},
-        {"qaggInvoicePaymentTotals", "1|40; 2|1234567.88; 3|40; 4|Null; 5|0.11; 6|Null"},
+        {"qaggInvoicePaymentTotals",
+         "1|40|True; 2|1234567.88|True; 3|40|True; 4|Null|True; 5|0.11|True; 6|Null|True"},
         {"qaggClientBilledTotal", "Acme|1234730.14; Bolt|0; Cole|0.11"},
-        {"qaggClientPaymentTotal", "Acme|1234607.88; Bolt|Null; Cole|0.11"},
+        {"qaggClientPaymentTotal", "Acme|1234607.88|True; Bolt|Null|True; Cole|0.11|True"},
         {"qaggClientBalance", "Acme|122.26; Bolt|0; Cole|0"},
         {"SELECT InvoiceID, ClientBalance FROM qselInvoicePrep", "1|122.26; 2|122.26; 3|0; 4|0; 5|0; 6|0"},
         {"SELECT InvoiceID, ItemDesc FROM qselInvoice WHERE InvoiceID In (1, 4)", "1|Work; 1|Parts; 4|Null"},
@@ -130,10 +131,10 @@ TEST_F(Schema, TheReportQueriesKeepTheirColumnsInPlaceAndAddTheLineAmountLast)
               "ContactFirst, ContactLast, Terms, PONumber, ItemDesc, ItemQty, ItemRate, ClientBalance, "
               "BillerName, BillerStreet, BillerSuite, BillerCity, BillerState, BillerZip, BillerZipNoMask, "
               "BillerVoice, BillerVoiceNoMask, BillerFax, BillerFaxNoMask, BillerEmail, BillerInternet, "
-              "BillerMessage, ItemAmt");
+              "BillerMessage, ItemAmt, AmountsReadable");
     EXPECT_EQ(names("qselBilling"),
               "InvoiceID, ClientName, ProjectDescription, Terms, InvoiceDate, InvoiceRange, Notes, PONumber, "
-              "ItemID, ItemQty, ItemDesc, ItemRate, ItemType, BillerName, ItemAmt");
+              "ItemID, ItemQty, ItemDesc, ItemRate, ItemType, BillerName, ItemAmt, AmountsReadable");
 }
 
 TEST_F(Schema, ASecondClientOfTheSameNameDoublesNothing)

@@ -97,7 +97,7 @@ TEST_F(BillingReport, TheVatLineIsALineOfTheInvoiceThatShowsOnlyItsAmount)
     MakeBillingReportTable(7, "");
     EXPECT_EQ(WorkColumns("ztblBillingDetail"),
               "InvoiceID, ClientName, ProjectDescription, Terms, InvoiceDate, InvoiceRange, Notes, PONumber, "
-              "ItemID, ItemQty, ItemDesc, ItemRate, ItemType, BillerName, ItemAmt");
+              "ItemID, ItemQty, ItemDesc, ItemRate, ItemType, BillerName, ItemAmt, AmountsReadable");
     EXPECT_EQ(WorkRows("SELECT ItemID, ItemQty, ItemDesc, ItemRate, ItemAmt, ItemType FROM ztblBillingDetail "
                        "WHERE InvoiceID = 1 AND ItemType = 0"),
               (std::vector<Values>{{1, Amount("2"), "Survey", 50.0, Amount("100"), 0},

@@ -25,13 +25,13 @@ protected:
 TEST_F(Invoice, TheVatLineFollowsTheItemsAndRaisesTheBalance)
 {
     EXPECT_EQ(MakeInvoiceTable(12), 3);
-    // The documented columns stay in their places; the line's amount comes after them.
+    // The documented columns stay in their places; the line's amount and whether it is readable follow.
     EXPECT_EQ(WorkColumns("ztblInvoice"),
               "InvoiceID, InvoiceDate, InvoiceRange, ClientName, Street, Suite, City, State, ZIP, ZipNoMask, "
               "ContactFirst, ContactLast, Terms, PONumber, ItemDesc, ItemQty, ItemRate, ClientBalance, "
               "BillerName, BillerStreet, BillerSuite, BillerCity, BillerState, BillerZip, BillerZipNoMask, "
               "BillerVoice, BillerVoiceNoMask, BillerFax, BillerFaxNoMask, BillerEmail, BillerInternet, "
-              "BillerMessage, MaskOption, VAT, ItemAmt");
+              "BillerMessage, MaskOption, VAT, ItemAmt, AmountsReadable");
     EXPECT_THAT(Print(kInvoiceReportFile),
                 ElementsAre(AllOf(Shows("Travel 0.50 $40.00 $20.00\nTotal $150.00\n"), Not(Shows("Tax")))));
 

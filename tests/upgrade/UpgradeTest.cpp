@@ -180,8 +180,10 @@ TEST_F(Upgrading, AFileOfTheCurrentVersionGetsTheQueriesThatSumMoneyAndKeepsItsV
     EXPECT_EQ(Control(), "");
     EXPECT_EQ(Version(), kSchemaVersion);
     ExpectCurrentStructure();
-    for (const char* name : {"qselInvoice", "qselBilling"})
-        EXPECT_EQ(OpenDatabase().OpenRecordset(name).Columns().back().name, "ItemAmt");
+    for (const char* name : {"qselInvoice", "qselBilling"}) {
+        const std::vector<Column> columns = OpenDatabase().OpenRecordset(name).Columns();
+        EXPECT_EQ(columns.end()[-2].name + ", " + columns.back().name, "ItemAmt, AmountsReadable");
+    }
 
     // Once they are current, a start does not write to the file.
     const QByteArray current = ReadFile(gDatabasePath);

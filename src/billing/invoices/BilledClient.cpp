@@ -1,5 +1,7 @@
 #include "billing/invoices/BilledClient.h"
 
+#include "core/UnreadableAmounts.h"
+
 namespace tarn {
 
 BilledClient ReadBilledClient(const Database& database, qint64 clientID)
@@ -13,11 +15,26 @@ BilledClient ReadBilledClient(const Database& database, qint64 clientID)
 
     BilledClient client{clientID, found[0][0].ToText(), found[0][1].ToText(), {}};
     for (const Values& row :
-         database.Select("SELECT ProjectID, ProjectDescription, HourlyRate, PONumber FROM tblProject "
-                         "WHERE ClientID = ? ORDER BY ProjectDescription, HourlyRate, PONumber, ProjectID",
+         database.Select("SELECT ProjectID, ProjectDescription, HourlyRate, PONumber, Fits(HourlyRate) "
+                         "FROM tblProject WHERE ClientID = ? "
+                         "ORDER BY ProjectDescription, HourlyRate, PONumber, ProjectID",
                          {clientID}))
-        client.projects.push_back({row[0].ToInt(), row[1].ToText(), row[2].ToCurrency(), row[3].ToText()});
+        client.projects.push_back({row[0].ToInt(), row[1].ToText(),
+                                   row[4].ToBool() ? std::optional(row[2].ToCurrency()) : std::nullopt,
+                                   row[3].ToText()});
     return client;
+}
+
+QStringList UnpricedLines(const std::vector<NewInvoice>& invoices)
+{
+    QStringList named;
+    for (const NewInvoice& invoice : invoices) {
+        for (const InvoiceLine& line : invoice.lines) {
+            if (!line.rate)
+                named += NamedProject(line.description, invoice.clientName);
+        }
+    }
+    return named;
 }
 
 } // namespace tarn

@@ -62,7 +62,7 @@ void RequireTotal(const std::vector<InvoiceLine>& lines)
 
 std::optional<Currency> InvoiceLine::Amount() const
 {
-    return quantity && rate ? std::optional(LineAmount(*quantity, *rate)) : std::nullopt;
+    return quantity && rate && !unreadable ? std::optional(LineAmount(*quantity, *rate)) : std::nullopt;
 }
 
 InvoiceSums TotalOf(const std::vector<InvoiceLine>& lines)
@@ -92,10 +92,11 @@ std::vector<InvoiceLine> ReadInvoiceLines(const Database& database, qint64 invoi
 {
     std::vector<InvoiceLine> lines;
     for (const Values& row :
-         database.Select("SELECT ItemQty, ItemDesc, ItemRate, ItemID FROM tblInvoiceItems "
-                         "WHERE InvoiceID = ? ORDER BY ItemID",
+         database.Select("SELECT ItemQty, ItemDesc, ItemRate, ItemID, " + LineReadableSql() +
+                             " FROM tblInvoiceItems WHERE InvoiceID = ? ORDER BY ItemID",
                          {invoiceID}))
-        lines.push_back({NumberOf(row[0]), row[1].ToText(), NumberOf(row[2]), row[3].ToInt()});
+        lines.push_back(
+            {NumberOf(row[0]), row[1].ToText(), NumberOf(row[2]), row[3].ToInt(), !row[4].ToBool()});
     return lines;
 }
 

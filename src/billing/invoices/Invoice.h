@@ -13,8 +13,11 @@ struct InvoiceLine {
     QString description{};
     std::optional<Currency> rate{};
     std::optional<qint64> itemID{}; // none until the line is stored
+    // Stored with a quantity or rate that is no amount, which is shown blank; what the invoice comes to is
+    // unknown until it is typed again.
+    bool unreadable = false;
 
-    // To the cent; none while the quantity or the rate is missing.
+    // To the cent; none while the quantity or the rate is missing, or the line is unreadable.
     std::optional<Currency> Amount() const;
     bool operator==(const InvoiceLine&) const = default;
 };

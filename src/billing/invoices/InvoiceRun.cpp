@@ -76,7 +76,7 @@ QStringList ClientsToInvoice(const Database& database)
     return names;
 }
 
-qint64 InvoicePreviousCycle(Database& database, const QStringList& excludedNames)
+Invoicing InvoicePreviousCycle(Database& database, const QStringList& excludedNames)
 {
     const QString criteria = GetPreviousCycleCriteria();
     const QString range = GetPeriodCaption(criteria);
@@ -84,16 +84,22 @@ qint64 InvoicePreviousCycle(Database& database, const QStringList& excludedNames
     Transaction transaction(database);
     const qint64 lastInvoiceID = database.Lookup("SELECT Max(InvoiceID) FROM tblInvoice").ToInt();
     auto hours = HoursByClient(database, criteria);
+    std::vector<NewInvoice> invoices;
     for (const Values& row : UninvoicedClients(database, criteria)) {
         if (excludedNames.contains(row[1].ToText()))
             continue;
         const BilledClient client = ReadBilledClient(database, row[0].ToInt());
-        const NewInvoice invoice = InvoiceFor(client, hours[client.id], range);
+        NewInvoice invoice = InvoiceFor(client, hours[client.id], range);
         if (!client.terms.isEmpty() && !invoice.lines.empty())
-            CreateInvoice(database, invoice);
+            invoices.push_back(std::move(invoice));
     }
+    const QStringList unpriced = UnpricedLines(invoices);
+    if (!unpriced.isEmpty())
+        return {lastInvoiceID, unpriced};
+    for (const NewInvoice& invoice : invoices)
+        CreateInvoice(database, invoice);
     transaction.Commit();
-    return lastInvoiceID;
+    return {lastInvoiceID};
 }
 
 } // namespace tarn

@@ -1,7 +1,7 @@
 // Invoicing every client at once for the previous billing cycle.
 #pragma once
 
-#include "platform/db/Database.h"
+#include "billing/invoices/BilledClient.h"
 
 namespace tarn {
 
@@ -9,7 +9,8 @@ namespace tarn {
 QStringList ClientsToInvoice(const Database& database);
 
 // One transaction, so that a failure leaves nothing and two workstations bill nobody twice.
-// Returns the highest invoice number before the run; the run's invoices are those above it.
-qint64 InvoicePreviousCycle(Database& database, const QStringList& excludedNames);
+// Gives back the highest invoice number before the run; the run's invoices are those above it. Writes nothing
+// when a line would have a rate that cannot be read.
+Invoicing InvoicePreviousCycle(Database& database, const QStringList& excludedNames);
 
 } // namespace tarn

@@ -5,6 +5,7 @@
 #include "core/libTarnwick.h"
 #include "platform/controls/BoundCombo.h"
 #include "platform/controls/MoneyBox.h"
+#include "ui/shared/AmountsWarning.h"
 #include "ui/shared/DateBox.h"
 #include "ui/shared/Lists.h"
 #include "ui/shared/frmNotes.h"
@@ -65,6 +66,7 @@ void InvoicesPage::Enter()
     RefreshLists();
     dtaInvoiceClients.SetDeferred(false);
     ReadAfresh();
+    WarnOfUnreadableAmounts(FormName());
     // With the focus there, no command gets past a line that is still to be corrected.
     if (tgrdInvoiceItems->IsPending())
         tgrdInvoiceItems->setFocus();
@@ -169,7 +171,11 @@ void InvoicesPage::ClearTotal()
 
 void InvoicesPage::ShowTotal()
 {
-    if (mData.IsOpen() && mData.HasRow())
+    if (!mData.IsOpen() || !mData.HasRow())
+        return;
+    if (std::ranges::any_of(tgrdInvoiceItems->StoredLines(), &InvoiceLine::unreadable))
+        ClearTotal();
+    else
         mskInvoiceTotal->SetAmount(GetInvoiceItemsTotal());
 }
 

@@ -3,6 +3,7 @@
 #include "billing/invoices/ItemGrid.h"
 #include "billing/invoices/SelectedTimes.h"
 #include "billing/invoices/frmExclude.h"
+#include "core/UnreadableAmounts.h"
 #include "core/libTarnwick.h"
 #include "platform/controls/DataGrid.h"
 #include "platform/controls/Focus.h"
@@ -60,7 +61,11 @@ void InvoicesPage::InvoiceSelectedTasks(DataGrid& tgrdTimes, DataControl& dtaTim
     if (!IsCurrent() || !MayEdit() || !StoreEdits())
         return;
     Database database = OpenDatabase();
-    ShowNewInvoice(InvoiceTimes(database, selection));
+    const Invoicing invoiced = InvoiceTimes(database, selection);
+    if (invoiced.unpriced.isEmpty())
+        ShowNewInvoice(invoiced.number);
+    else
+        Tell(Sign::Warning, UnpricedMessage(invoiced.unpriced, ""));
 }
 
 void InvoicesPage::mnuRecordAutoInvoice_Click()

@@ -72,7 +72,7 @@ SelectedTimes ReadSelectedTimes(const Recordset& times, std::span<const int> pos
     return selection;
 }
 
-qint64 InvoiceTimes(Database& database, const SelectedTimes& selection)
+Invoicing InvoiceTimes(Database& database, const SelectedTimes& selection)
 {
     Transaction transaction(database);
     const BilledClient client = ReadBilledClient(database, selection.clientID);
@@ -84,9 +84,11 @@ qint64 InvoiceTimes(Database& database, const SelectedTimes& selection)
             throw Error(Error::RecordDeleted, "Another user has deleted the project.");
         AddHours(invoice, *project, hours);
     }
+    if (QStringList unpriced = UnpricedLines({invoice}); !unpriced.isEmpty())
+        return {0, unpriced};
     const qint64 invoiceID = CreateInvoice(database, invoice);
     transaction.Commit();
-    return invoiceID;
+    return {invoiceID};
 }
 
 } // namespace tarn

@@ -1,6 +1,7 @@
 // One invoice from recorded times that were picked by hand.
 #pragma once
 
+#include "billing/invoices/BilledClient.h"
 #include "core/BillingCycle.h"
 #include "platform/db/Database.h"
 
@@ -22,7 +23,8 @@ struct SelectedTimes {
 
 // The positions are those of rows in the Recorded Times list.
 SelectedTimes ReadSelectedTimes(const Recordset& times, std::span<const int> positions);
-// Projects share a line only when both description and rate agree. Returns the invoice's number.
-qint64 InvoiceTimes(Database& database, const SelectedTimes& selection);
+// Projects share a line only when both description and rate agree. Gives back the invoice's number, or writes
+// nothing when a project's rate cannot be read.
+Invoicing InvoiceTimes(Database& database, const SelectedTimes& selection);
 
 } // namespace tarn

@@ -1,9 +1,11 @@
 #include "billing/invoices/frmExclude.h"
 
 #include "billing/invoices/InvoiceRun.h"
+#include "core/UnreadableAmounts.h"
 #include "core/libTarnwick.h"
 #include "platform/controls/KeyedList.h"
 #include "platform/controls/Modal.h"
+#include "platform/controls/Prompts.h"
 #include "ui/shared/Widgets.h"
 
 namespace tarn {
@@ -40,7 +42,13 @@ void frmExclude::cmdExclude_Click()
     for (const QListWidgetItem* entry : lstExclude->selectedItems())
         excluded += entry->text();
     Database database = OpenDatabase();
-    mLastInvoiceID = InvoicePreviousCycle(database, excluded);
+    const Invoicing run = InvoicePreviousCycle(database, excluded);
+    // The dialog stays, so that the client can be left out.
+    if (!run.unpriced.isEmpty()) {
+        Tell(Sign::Warning, UnpricedMessage(run.unpriced, "select the client to leave it out"));
+        return;
+    }
+    mLastInvoiceID = run.number;
     accept();
 }
 

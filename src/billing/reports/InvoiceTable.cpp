@@ -47,7 +47,8 @@ const QStringList kColumns = {"InvoiceID",
                               "BillerMessage",
                               "? AS MaskOption",
                               "? AS VAT",
-                              "ItemAmt"};
+                              "ItemAmt",
+                              "AmountsReadable"};
 
 // The place of a column in the list above, by its name.
 qsizetype Place(const QString& name)
@@ -64,6 +65,7 @@ const struct {
     qsizetype itemQty = Place("ItemQty");
     qsizetype itemRate = Place("ItemRate");
     qsizetype itemAmt = Place("ItemAmt");
+    qsizetype amountsReadable = Place("AmountsReadable");
 } kAt;
 
 // As the percent format shows it: 0.175 for 17.5 %.
@@ -75,6 +77,7 @@ double VatRate()
 struct Invoice {
     Values firstRow;
     std::vector<Currency> amounts;
+    bool readable = true; // when a line is not, neither is the VAT
 };
 
 std::map<qint64, Invoice> ReadInvoices(const Database& work)
@@ -84,6 +87,8 @@ std::map<qint64, Invoice> ReadInvoices(const Database& work)
         Invoice& invoice = invoices.try_emplace(row[kAt.invoiceID].ToInt(), Invoice{row, {}}).first->second;
         if (!row[kAt.itemAmt].IsNull())
             invoice.amounts.push_back(row[kAt.itemAmt].ToCurrency());
+        invoice.readable =
+            invoice.readable && (row[kAt.amountsReadable].IsNull() || row[kAt.amountsReadable].ToBool());
     }
     return invoices;
 }
@@ -100,9 +105,10 @@ qint64 AddVatLines()
         Values line = invoice.firstRow;
         const InvoiceSums sums = SumInvoice(invoice.amounts, gVATPercent);
         line[kAt.itemDesc] = "Value Added Tax";
-        line[kAt.itemQty] = sums.subtotal;
+        line[kAt.itemQty] = invoice.readable ? Value(sums.subtotal) : Value();
         line[kAt.itemRate] = VatRate();
-        line[kAt.itemAmt] = sums.vat;
+        line[kAt.itemAmt] = invoice.readable ? Value(sums.vat) : Value();
+        line[kAt.amountsReadable] = invoice.readable;
         const QString places = QStringList(std::ssize(line), "?").join(", ");
         added += work.ExecuteStrict("INSERT INTO ztblInvoice VALUES (" + places + ")", line);
     }

@@ -9,6 +9,7 @@
 #include "platform/controls/Icons.h"
 #include "platform/controls/Modal.h"
 #include "platform/controls/Prompts.h"
+#include "ui/shared/AmountsWarning.h"
 #include "ui/shared/EditCommands.h"
 
 namespace tarn {
@@ -92,6 +93,7 @@ void PrintCommands::PrintReport(Destination destination)
 
 void PrintCommands::Run(const QString& reportFile, Destination destination, const TableMaker& makeTable)
 {
+    WarnOfUnreadableAmounts("frmMain");
     std::optional<WaitCursor> wait(std::in_place);
     PaintNow();
     if (makeTable() == 0) {

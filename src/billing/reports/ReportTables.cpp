@@ -83,13 +83,17 @@ std::optional<qint64> MakeBillingReportTable(qint64 reportID, const QString& fil
     const QString where = condition.startsWith("ClientName ") ? " WHERE " + condition : "";
     switch (reportID) {
     case Receivables:
+        // An open invoice owes a figure unless one of its amounts cannot be read.
         return MakeWorkTable({"ztblReportReceivables",
-                              "*, Now() AS CurDate, ? AS ReportFilter",
+                              "*, Now() AS CurDate, ? AS ReportFilter, "
+                              "Not (IsNull(InvoiceAmt) Or IsNull(InvoiceBalance)) AS AmountsReadable",
                               "qaggAcctsReceivable" + where,
                               {condition}});
     case PaymentHistory:
-        return MakeWorkTable(
-            {"ztblReportPaymentHistory", "*, Now() AS CurDate", "qselClientPaymentHistory" + where});
+        return MakeWorkTable({"ztblReportPaymentHistory",
+                              "*, Now() AS CurDate, PaymentID Not In (SELECT PaymentID FROM tblPayment "
+                              "WHERE Not Fits(PaymentAmt)) AS AmountsReadable",
+                              "qselClientPaymentHistory" + where});
     case BillingDetail:
         return MakeWorkTable({"ztblBillingDetail", "*", "qselBilling" + where});
     default:

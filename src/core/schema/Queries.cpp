@@ -15,6 +15,8 @@ const QString kFirstOfItsName =
 
 // A payment counts as the cents it shows, also one stored with a fraction of a cent by another program.
 const QString kPaymentAmt = "Cents(tblPayment.PaymentAmt)";
+// A payment whose amount is no amount (a word, a number too large) reads as Null; so do the sums it is in.
+const QString kPaymentReadable = "Fits(tblPayment.PaymentAmt)";
 
 const QString kReportTimes =
     "SELECT tblTime.EmployeeID, [LastName] & ', ' & [FirstName] AS Employee, tblTime.ClientID, "
@@ -39,7 +41,7 @@ const QString kTimes =
     "tblProject.ClientID = tblTime.ClientID AND tblProject.ProjectID = tblTime.ProjectID AND "
     "tblTask.TaskID = tblTime.TaskID;";
 
-const QString kLineSum = "Sum(" + LineAmountSql() + ")";
+const QString kLineSum = KnownSumSql(LineAmountSql(), LineReadableSql());
 
 // What an invoice owes, VAT included, and its parts. An invoice without lines has no row.
 const QString kInvoiceTotal = "SELECT tblInvoiceItems.InvoiceID, " + kLineSum + " + " + VatSql(kLineSum) +
@@ -48,24 +50,29 @@ const QString kInvoiceTotal = "SELECT tblInvoiceItems.InvoiceID, " + kLineSum + 
                               "FROM tblInvoiceItems "
                               "GROUP BY tblInvoiceItems.InvoiceID;";
 
-// Of an invoice joined to qaggInvoiceTotal and qaggInvoicePaymentTotals.
-const QString kOwed = "IIf(IsNull(qaggInvoiceTotal.InvoiceAmt),0,qaggInvoiceTotal.InvoiceAmt)";
-const QString kPaid =
-    "IIf(IsNull(qaggInvoicePaymentTotals.SumOfPaymentAmt),0,qaggInvoicePaymentTotals.SumOfPaymentAmt)";
+// Of an invoice joined to qaggInvoiceTotal and qaggInvoicePaymentTotals. An invoice without lines owes 0, one
+// without payments has paid 0; one with an amount that cannot be read owes or has paid Null.
+const QString kOwed = "IIf(IsNull(qaggInvoiceTotal.InvoiceID),0,qaggInvoiceTotal.InvoiceAmt)";
+const QString kPaid = "IIf(qaggInvoicePaymentTotals.PaymentsReadable,IIf(IsNull(qaggInvoicePaymentTotals."
+                      "SumOfPaymentAmt),0,qaggInvoicePaymentTotals.SumOfPaymentAmt),Null)";
 const QString kBalance = kOwed + " - " + kPaid;
+// Open, or not known to be paid.
+const QString kOpen = "(Abs(" + kBalance + ") >= 0.01 Or IsNull(" + kBalance + "))";
 const QString kOwedAndPaid = "(tblInvoice INNER JOIN qaggInvoicePaymentTotals ON tblInvoice.InvoiceID = "
                              "qaggInvoicePaymentTotals.InvoiceID) LEFT JOIN qaggInvoiceTotal ON "
                              "tblInvoice.InvoiceID = qaggInvoiceTotal.InvoiceID";
 
 const QString kInvoicePaymentTotals =
-    "SELECT tblInvoice.InvoiceID, Sum(" + kPaymentAmt +
-    ") AS SumOfPaymentAmt "
+    "SELECT tblInvoice.InvoiceID, " + KnownSumSql(kPaymentAmt, kPaymentReadable) + " AS SumOfPaymentAmt, " +
+    AllReadableSql(kPaymentReadable) +
+    " AS PaymentsReadable "
     "FROM tblInvoice LEFT JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "GROUP BY tblInvoice.InvoiceID;";
 
 // By the name that the invoices carry, so that the invoices of a deleted client are still owed.
-const QString kClientBilledTotal = "SELECT tblInvoice.ClientName, Sum(" + kOwed +
-                                   ") As BilledAmt "
+const QString kClientBilledTotal = "SELECT tblInvoice.ClientName, " +
+                                   KnownSumSql(kOwed, "Not IsNull(" + kOwed + ")") +
+                                   " As BilledAmt "
                                    "FROM tblInvoice LEFT JOIN qaggInvoiceTotal ON tblInvoice.InvoiceID = "
                                    "qaggInvoiceTotal.InvoiceID "
                                    "Where " +
@@ -74,25 +81,27 @@ const QString kClientBilledTotal = "SELECT tblInvoice.ClientName, Sum(" + kOwed 
                                    "GROUP BY tblInvoice.ClientName;";
 
 // A prepaid invoice counts in no balance, and so neither do the payments on it.
+const QString kCountedPayment = "IIf(tblInvoice.Terms = 'Prepaid',Null," + kPaymentAmt + ")";
+const QString kCountedReadable = "IIf(tblInvoice.Terms = 'Prepaid',True," + kPaymentReadable + ")";
 const QString kClientPaymentTotal =
-    "SELECT tblInvoice.ClientName, Sum(IIf(tblInvoice.Terms = 'Prepaid',Null," + kPaymentAmt +
-    ")) AS "
-    "SumOfSumOfPaymentAmt "
+    "SELECT tblInvoice.ClientName, " + KnownSumSql(kCountedPayment, kCountedReadable) +
+    " AS SumOfSumOfPaymentAmt, " + AllReadableSql(kCountedReadable) +
+    " AS PaymentsReadable "
     "FROM tblInvoice LEFT JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "GROUP BY tblInvoice.ClientName;";
 
 const QString kClientBalance =
     "SELECT qaggClientBilledTotal.ClientName, "
-    "[BilledAmt]-IIf(IsNull([SumOfSumOfPaymentAmt]),0,[SumOfSumOfPaymentAmt]) AS ClientBalance "
+    "[BilledAmt]-IIf([PaymentsReadable],IIf(IsNull([SumOfSumOfPaymentAmt]),0,[SumOfSumOfPaymentAmt]),Null) "
+    "AS ClientBalance "
     "FROM qaggClientBilledTotal INNER JOIN qaggClientPaymentTotal ON qaggClientBilledTotal.ClientName = "
     "qaggClientPaymentTotal.ClientName;";
 
-// An invoice that names no client stands alone: its balance is what the open invoices show it to owe, and 0
-// when it is prepaid or paid.
+// An invoice that names no client stands alone: its balance is what the open invoices show it to owe (unknown
+// where an amount of it cannot be read), and 0 when it is prepaid or paid.
 const QString kOwnBalance =
-    "IIf(IsNull((SELECT Balance FROM qselOpenInvoices WHERE qselOpenInvoices.InvoiceID = "
-    "tblInvoice.InvoiceID)),0,(SELECT Balance FROM qselOpenInvoices WHERE "
-    "qselOpenInvoices.InvoiceID = tblInvoice.InvoiceID))";
+    "IIf(EXISTS (SELECT * FROM qselOpenInvoices WHERE qselOpenInvoices.InvoiceID = tblInvoice.InvoiceID),"
+    "(SELECT Balance FROM qselOpenInvoices WHERE qselOpenInvoices.InvoiceID = tblInvoice.InvoiceID),0)";
 
 // A client with nothing billed has no balance row; its invoices show a balance of 0. Every invoice prints,
 // as every list and report counts it: one whose client was deleted with the name it carries and no address,
@@ -104,7 +113,7 @@ const QString kInvoicePrep =
     "tblInvoice.Terms, tblInvoice.PONumber, "
     "IIf(IsNull(tblInvoice.ClientName)," +
     kOwnBalance +
-    ",IIf(IsNull(qaggClientBalance.ClientBalance),0,qaggClientBalance.ClientBalance)) AS ClientBalance, "
+    ",IIf(IsNull(qaggClientBalance.ClientName),0,qaggClientBalance.ClientBalance)) AS ClientBalance, "
     "tblBiller.BillerName, tblBiller.BillerStreet, tblBiller.BillerSuite, tblBiller.BillerCity, "
     "tblBiller.BillerState, tblBiller.BillerZip, tblBiller.BillerZipNoMask, tblBiller.BillerVoice, "
     "tblBiller.BillerVoiceNoMask, tblBiller.BillerFax, tblBiller.BillerFaxNoMask, "
@@ -127,8 +136,8 @@ const QString kInvoice =
     "qselInvoicePrep.BillerVoice, qselInvoicePrep.BillerVoiceNoMask, qselInvoicePrep.BillerFax, "
     "qselInvoicePrep.BillerFaxNoMask, qselInvoicePrep.BillerEmail, qselInvoicePrep.BillerInternet, "
     "qselInvoicePrep.BillerMessage, " +
-    LineAmountSql() +
-    " AS ItemAmt "
+    LineAmountSql() + " AS ItemAmt, " + LineReadableSql() +
+    " AS AmountsReadable "
     "FROM qselInvoicePrep LEFT JOIN tblInvoiceItems ON qselInvoicePrep.InvoiceID = "
     "tblInvoiceItems.InvoiceID;";
 
@@ -145,15 +154,16 @@ const QString kBilling =
     "SELECT " + kInvoiceFields +
     ", tblInvoiceItems.ItemID, tblInvoiceItems.ItemQty, tblInvoiceItems.ItemDesc, "
     "CDbl(tblInvoiceItems.ItemRate) AS ItemRate, 0 As ItemType, tblBiller.BillerName, " +
-    LineAmountSql() +
-    " AS ItemAmt "
+    LineAmountSql() + " AS ItemAmt, " + LineReadableSql() +
+    " AS AmountsReadable "
     "FROM tblBiller, tblInvoice INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
     "tblInvoiceItems.InvoiceID "
     "UNION ALL SELECT " +
     kInvoiceFields + ", Max(tblInvoiceItems.ItemID) + 1 AS ItemID, " + kLineSum +
     " AS ItemQty, 'Value Added Tax' AS ItemDesc, [" + kVatPercentName +
-    "] / 100 AS ItemRate, 0 As ItemType, tblBiller.BillerName, " + VatSql(kLineSum) +
-    " AS ItemAmt "
+    "] / 100 AS ItemRate, 0 As ItemType, tblBiller.BillerName, " + VatSql(kLineSum) + " AS ItemAmt, " +
+    AllReadableSql(LineReadableSql()) +
+    " AS AmountsReadable "
     "FROM tblBiller, tblInvoice INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
     "tblInvoiceItems.InvoiceID "
     "WHERE [" +
@@ -164,8 +174,9 @@ const QString kBilling =
     ", tblBiller.BillerName "
     "UNION ALL SELECT " +
     kInvoiceFields + ", 0 As ItemID, 1 AS ItemQty, 'Payment - ' & [PaymentDate] AS ItemDesc, CDbl(" +
-    kPaymentAmt + ") AS ItemRate, 1 As ItemType, tblBiller.BillerName, " + kPaymentAmt +
-    " AS ItemAmt "
+    kPaymentAmt + ") AS ItemRate, 1 As ItemType, tblBiller.BillerName, " + kPaymentAmt + " AS ItemAmt, " +
+    kPaymentReadable +
+    " AS AmountsReadable "
     "FROM tblBiller, tblInvoice INNER JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "ORDER BY InvoiceID, ItemType, ItemID;";
 
@@ -175,8 +186,8 @@ const QString kOpenInvoices = "SELECT tblInvoice.InvoiceID, tblInvoice.ClientNam
                               kBalance +
                               " AS Balance "
                               "FROM " +
-                              kOwedAndPaid + " Where (" + kNotPrepaid + ") And Abs(" + kBalance +
-                              ") >= 0.01 "
+                              kOwedAndPaid + " Where (" + kNotPrepaid + ") And " + kOpen +
+                              " "
                               "ORDER BY tblInvoice.ClientName, tblInvoice.InvoiceID;";
 
 const QString kDueIn = "Val(Mid$([tblInvoice].[Terms],4))";
@@ -189,7 +200,7 @@ const QString kAcctsReceivable =
     "<0,Null,DateDiff('d',[InvoiceDate],Now())-" + kDueIn +
     ") AS PastDue, tblBiller.BillerName "
     "FROM tblBiller, " +
-    kOwedAndPaid + " Where Abs(" + kBalance + ") >= 0.01 And (" + kNotPrepaid +
+    kOwedAndPaid + " Where " + kOpen + " And (" + kNotPrepaid +
     ") "
     "ORDER BY DateDiff('d',[InvoiceDate],Now())-" +
     kDueIn + " DESC;";

@@ -50,7 +50,7 @@ Currency Currency::FromInt(qint64 whole)
 
 Currency Currency::FromDouble(double number)
 {
-    if (!(std::abs(number) < 9e14))
+    if (!(std::abs(number) < kMostAmount))
         throw Error(Error::Overflow, "The amount is too large.");
     return FromUnits(std::llrint(number * kScale));
 }

@@ -16,6 +16,8 @@ namespace tarn {
 class Currency {
 public:
     static constexpr qint64 kScale = 10000;
+    // FromDouble takes a number whose size lies below this; a stored amount is readable by the same bound.
+    static constexpr double kMostAmount = 9e14;
 
     constexpr Currency() = default;
     static constexpr Currency FromUnits(qint64 tenThousandths) { return Currency(tenThousandths); }

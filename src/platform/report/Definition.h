@@ -60,6 +60,8 @@ struct Definition {
     std::vector<Formula> formulas;
     std::vector<Group> groups;     // the outermost first
     std::vector<FieldIndex> order; // within the innermost group
+    // A field that is No in a row whose amounts could not be read: its empty amounts are unknown.
+    std::optional<FieldIndex> known;
 
     Box header;
     Box pageHeader; // on every page but a document's first

@@ -36,9 +36,22 @@ void RowByRow(Arguments arguments, Series& result)
         result.Append(Compute(arguments));
 }
 
+// An amount worked out from one that is unknown is unknown too.
+template <Value (*Compute)(const Arguments&)>
+Value FromKnown(const Arguments& x)
+{
+    for (size_t i = 0; i < x.operands.size(); ++i) {
+        if (IsUnknown(x[i]))
+            return Unknown();
+    }
+    return Compute(x);
+}
+
 // The first operand chooses among the others: 0 or No the first of them, 1 or Yes the second, and so on.
 Value Pick(const Arguments& x)
 {
+    if (IsUnknown(x[0]))
+        return Unknown();
     const qint64 choice = x[0].Is<bool>() ? x[0].ToBool() : x[0].ToInt();
     if (choice < 0 || choice >= std::ssize(x.operands) - 1)
         throw Error(Error::BadReport, QString("\"pick\" has no choice %1.").arg(choice));
@@ -100,10 +113,14 @@ void LastOf(Arguments x, Series& result)
 }
 
 const Operation kOperations[] = {
-    {u"pick", 3, 16, RowByRow<Pick>},  {u"product", 2, 2, RowByRow<Product>},
-    {u"share", 2, 2, RowByRow<Share>}, {u"difference", 2, 2, RowByRow<Difference>},
-    {u"round", 1, 1, RowByRow<Round>}, {u"day", 1, 1, RowByRow<Day>},
-    {u"both", 2, 2, RowByRow<Both>},   {u"equals", 2, 2, RowByRow<Equals>},
+    {u"pick", 3, 16, RowByRow<Pick>},
+    {u"product", 2, 2, RowByRow<FromKnown<Product>>},
+    {u"share", 2, 2, RowByRow<FromKnown<Share>>},
+    {u"difference", 2, 2, RowByRow<FromKnown<Difference>>},
+    {u"round", 1, 1, RowByRow<FromKnown<Round>>},
+    {u"day", 1, 1, RowByRow<Day>},
+    {u"both", 2, 2, RowByRow<Both>},
+    {u"equals", 2, 2, RowByRow<Equals>},
     {u"lastOf", 1, 1, LastOf},
 };
 

@@ -4,11 +4,15 @@
 
 namespace tarn::report {
 
-Currency Scope::Sum(FieldIndex field) const
+Value Scope::Sum(FieldIndex field) const
 {
     Currency sum;
-    for (int row = first; row < end; ++row)
-        sum += table.fields[field][row].ToCurrency();
+    for (int row = first; row < end; ++row) {
+        const Value& value = table.fields[field][row];
+        if (IsUnknown(value))
+            return value;
+        sum += value.ToCurrency();
+    }
     return sum;
 }
 
@@ -63,7 +67,7 @@ QString Phrase::Write(const Scope& scope) const
     QString text;
     for (const Place& place : mPlaces) {
         const Value value = place.Read(scope);
-        const QString written = value.IsNull() ? QString() : place.format->write(value);
+        const QString written = value.IsNull() || IsUnknown(value) ? QString() : place.format->write(value);
         if (written.isEmpty())
             continue;
         text += text.isEmpty() ? mPlaces.front().before : place.before;
@@ -82,7 +86,8 @@ bool Phrase::IsFigure() const
 
 bool Phrase::HasFigure(const Scope& scope) const
 {
-    return !mPlaces[0].Read(scope).IsNull();
+    const Value value = mPlaces[0].Read(scope);
+    return !value.IsNull() && !IsUnknown(value);
 }
 
 Phrase Phrase::Summed() const

@@ -18,7 +18,8 @@ struct Scope {
     int pages = 1;
 
     Value Field(FieldIndex field) const { return first < end ? table.fields[field][first] : Value(); }
-    Currency Sum(FieldIndex field) const;
+    // Unknown when one of the rows is.
+    Value Sum(FieldIndex field) const;
 };
 
 class Phrase {

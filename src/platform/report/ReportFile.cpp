@@ -125,6 +125,7 @@ private:
         const Style style{.size = entries.Number("size", 8.5, 4, 72)};
         mReport.detail = DetailBand(mColumns, remark, style, entries.Number("padY", 2.5, 0, 100));
         mReport.detail.hiddenIf = ReadField(entries, "unless", mReport.names);
+        mReport.known = ReadField(entries, "known", mReport.names);
         entries.Finish();
     }
 

@@ -3,6 +3,8 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace tarn::report {
@@ -18,7 +20,7 @@ std::vector<int> Sequence(size_t count)
 // Null comes first, then numbers, dates and texts; only texts need more than this to be ordered.
 std::pair<int, double> Magnitude(const Value& value)
 {
-    if (value.IsNull())
+    if (value.IsNull() || IsUnknown(value))
         return {0, 0};
     if (value.Is<QString>())
         return {3, 0};
@@ -87,8 +89,20 @@ void Table::Sort(const std::vector<FieldIndex>& keys)
         field.Reorder(rows);
 }
 
+Value Unknown()
+{
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+bool IsUnknown(const Value& value)
+{
+    return value.Is<double>() && std::isnan(value.ToDouble());
+}
+
 bool IsSet(const Value& value)
 {
+    if (IsUnknown(value))
+        return false;
     if (value.Is<QString>())
         return !value.ToText().trimmed().isEmpty();
     return value.Is<DateTime>() || value.ToBool();

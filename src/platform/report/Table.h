@@ -34,7 +34,12 @@ struct Table {
     void Sort(const std::vector<FieldIndex>& keys);
 };
 
-// False for Null, a blank text, zero and No.
+// False for Null, a blank text, zero and No, and for an unknown amount.
 bool IsSet(const Value& value);
+
+// An amount that could not be read, and so is not known: it is written blank, and so is whatever is worked
+// out from it or summed over it. It is kept as NaN, which no table can hold.
+Value Unknown();
+bool IsUnknown(const Value& value);
 
 } // namespace tarn::report

@@ -8,13 +8,21 @@
 namespace tarn::report {
 namespace {
 
-void RequireColumn(const Recordset& rows, const QString& table, const QString& name)
+const Column& RequireColumn(const Recordset& rows, const QString& table, const QString& name)
 {
     const auto matches = [&](const Column& column) {
         return column.name.compare(name, Qt::CaseInsensitive) == 0;
     };
-    if (std::ranges::none_of(rows.Columns(), matches))
+    const auto found = std::ranges::find_if(rows.Columns(), matches);
+    if (found == rows.Columns().end())
         throw Error(Error::BadReport, QString("The table %1 has no column %2.").arg(table, name));
+    return *found;
+}
+
+bool IsAmount(const Column& column)
+{
+    return column.type == FieldType::Currency || column.type == FieldType::Double ||
+           column.type == FieldType::Single;
 }
 
 Table ReadColumns(const Definition& report, const QString& databasePath)
@@ -25,10 +33,14 @@ Table ReadColumns(const Definition& report, const QString& databasePath)
 
     QStringList columns;
     std::vector<Series*> targets;
+    std::vector<bool> amounts;
+    std::optional<size_t> known;
     for (FieldIndex field = 0; field < names.size(); ++field) {
         if (std::ranges::count(report.formulas, field, &Formula::Result) > 0)
             continue;
-        RequireColumn(rows, report.table, names[field]);
+        if (field == report.known)
+            known = targets.size();
+        amounts.push_back(IsAmount(RequireColumn(rows, report.table, names[field])));
         columns.append(names[field]);
         targets.push_back(&table.fields[field]);
     }
@@ -36,8 +48,10 @@ Table ReadColumns(const Definition& report, const QString& databasePath)
     std::vector<int> positions(rows.RecordCount());
     std::iota(positions.begin(), positions.end(), 0);
     rows.ReadRows(positions, columns, [&](const Values& values) {
+        // In a row whose amounts could not be read, an empty amount is not known to be nothing.
+        const bool unreadable = known && !values[*known].IsNull() && !values[*known].ToBool();
         for (size_t i = 0; i < targets.size(); ++i)
-            targets[i]->Append(values[i]);
+            targets[i]->Append(unreadable && amounts[i] && values[i].IsNull() ? Unknown() : values[i]);
         ++table.rowCount;
     });
     return table;

@@ -52,6 +52,31 @@ void FinishSum(sqlite3_context* context)
         sqlite3_result_double(context, Tidy(sum->total, sum->largest));
 }
 
+// A sum of amounts, exact in ten-thousandths. One that would leave what an amount holds is not known: Null.
+struct MoneySum {
+    qint64 units;
+    bool tooLarge;
+};
+
+void AddToMoneySum(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
+        return;
+    auto* sum = static_cast<MoneySum*>(sqlite3_aggregate_context(context, sizeof(MoneySum)));
+    if (!sum)
+        return sqlite3_result_error_nomem(context);
+    sum->tooLarge =
+        sum->tooLarge || __builtin_add_overflow(sum->units, sqlite3_value_int64(arguments[0]), &sum->units);
+}
+
+void FinishMoneySum(sqlite3_context* context)
+{
+    const auto* sum = static_cast<MoneySum*>(sqlite3_aggregate_context(context, 0));
+    if (!sum || sum->tooLarge || !IsAmount(static_cast<double>(sum->units) / Currency::kScale))
+        return sqlite3_result_null(context);
+    sqlite3_result_int64(context, sum->units);
+}
+
 int Collate(void*, int oneSize, const void* one, int otherSize, const void* other)
 {
     return CompareTexts(std::string_view(static_cast<const char*>(one), oneSize),
@@ -69,6 +94,8 @@ void AddFunctions(sqlite3* handle)
         }
     }
     sqlite3_create_function(handle, "tarn_sum", 1, kFlags, nullptr, nullptr, AddToSum, FinishSum);
+    sqlite3_create_function(handle, "tarn_money_sum", 1, kFlags, nullptr, nullptr, AddToMoneySum,
+                            FinishMoneySum);
     sqlite3_create_collation(handle, "tarn", SQLITE_UTF8, nullptr, Collate);
 }
 

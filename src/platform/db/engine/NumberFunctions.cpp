@@ -60,9 +60,22 @@ void Yes(const Call& call)
         call.Return(qint64{value.ToBool() ? -1 : 0});
 }
 
+// A stored amount or quantity as statements read it: Null when it is what its field cannot hold, such as a
+// word, a binary value or a number too large for an amount, which another program must have written.
+void Stored(const Call& call)
+{
+    const auto type = static_cast<FieldType>(call.Int(1));
+    if (!call.Suits(0, type))
+        return;
+    if (type == FieldType::Currency)
+        return call.Return(call.Read(0, FieldType::Long).ToCurrency().Units());
+    call.Return(call.Real(0));
+}
+
 constexpr Function kFunctions[] = {
     {"tarn_units", 1,
      [](const Call& call) { call.Return(call.Read(0, FieldType::Long).ToCurrency().Units()); }},
+    {"tarn_stored", 2, Stored},
     {"tarn_amount", 1, [](const Call& call) { call.Return(StoredAmount(Amount(call, 0))); }},
     {"tarn_times", 2, [](const Call& call) { call.Return((Amount(call, 0) * Amount(call, 1)).Units()); }},
     {"tarn_scale", 2, Scale},

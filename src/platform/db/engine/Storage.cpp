@@ -63,6 +63,11 @@ double StoredAmount(Currency amount)
     return amount.ToDouble();
 }
 
+bool IsAmount(double number)
+{
+    return std::abs(number) < Currency::kMostAmount;
+}
+
 std::string_view TextOf(sqlite3_value* value)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
@@ -73,14 +78,17 @@ bool Suits(sqlite3_value* value, FieldType type)
 {
     const bool whole = type == FieldType::YesNo || type == FieldType::Integer || type == FieldType::Long ||
                        type == FieldType::AutoNumber;
+    // A quantity is counted as an amount, so a Single holds what a Currency holds.
+    const bool amount = type == FieldType::Currency || type == FieldType::Single;
     switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
         return true;
     case SQLITE_INTEGER:
-        return type != FieldType::DateTime;
+        return type != FieldType::DateTime && (!amount || IsAmount(sqlite3_value_double(value)));
     case SQLITE_FLOAT: {
         const double number = sqlite3_value_double(value);
-        return type != FieldType::DateTime && (!whole || std::trunc(number) == number);
+        return type != FieldType::DateTime && (!whole || std::trunc(number) == number) &&
+               (!amount || IsAmount(number));
     }
     case SQLITE_TEXT:
         // A text with a NUL in it would be cut short wherever it is read as a C string.

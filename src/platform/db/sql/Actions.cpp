@@ -79,11 +79,24 @@ QString SuitsFields(const StoredTable& table, const NewRow& row)
 
 QString InsertSql(const StoredTable& table, const NewRow& row, const SelectPlan& rows, bool skipRefused)
 {
-    const QString sql = "INTO " + table.Sql() + " (" + NameListSql(row.fields) + ") SELECT " +
-                        row.values.join(", ") + " FROM (" + rows.Sql() + ") AS new";
-    return skipRefused ? "INSERT OR IGNORE " + sql + " WHERE " + HasParents(table, row) + " AND " +
-                             SuitsFields(table, row)
-                       : "INSERT " + sql;
+    const QString into = "INTO " + table.Sql() + " (" + NameListSql(row.fields) + ") SELECT " +
+                         row.values.join(", ") + " FROM (";
+    if (!skipRefused)
+        return "INSERT " + into + rows.Sql() + ") AS new";
+
+    // An amount that cannot be read arrives as Null; the row is refused by what was stored.
+    QStringList columns = rows.OutputSql();
+    QStringList readable{HasParents(table, row), SuitsFields(table, row)};
+    for (const Output& output : rows.outputs) {
+        if (output.value.stored.isEmpty())
+            continue;
+        readable += "new.c" + QString::number(columns.size());
+        columns += QString("tarn_suits(%1, %2) IS NOT 0")
+                       .arg(output.value.stored)
+                       .arg(static_cast<int>(output.value.type));
+    }
+    return "INSERT OR IGNORE " + into + rows.Sql(columns, true) + ") AS new WHERE " +
+           JoinBalanced(readable, " AND ");
 }
 
 bool IsRelated(const StoredTable& table, const FieldDef& field)

@@ -41,9 +41,11 @@ std::optional<Typed> Aggregate(const QString& name, const Typed& argument)
         return Typed(Apply(name, {Collated(argument.sql, argument.type)}), CommonType({&argument, 1}));
     if (name != "sum")
         return {};
-    if (argument.type == Type::Currency || IsWhole(argument.type))
-        return Typed(Apply(name, {argument.sql}),
-                     argument.type == Type::Currency ? Type::Currency : Type::Long);
+    // A sum of amounts that leaves what an amount holds is Null, as an amount that cannot be read is.
+    if (argument.type == Type::Currency)
+        return Typed(Apply("tarn_money_sum", {argument.sql}), Type::Currency);
+    if (IsWhole(argument.type))
+        return Typed(Apply(name, {argument.sql}), Type::Long);
     return Typed(Apply("tarn_sum", {Convert(argument, Type::Double)}), Type::Double);
 }
 

@@ -19,9 +19,15 @@ QString NewAlias()
 Source TableSource(const TablePointer& table)
 {
     Source source{.alias = NewAlias(), .sql = table->Sql(), .table = table};
+    // An amount or a quantity that its field cannot hold reads as Null, by the rule of Fits.
     const auto read = [&](const FieldDef& field) {
         const QString column = source.alias + u'.' + QuoteName(field.name);
-        return Typed(field.type == FieldType::Currency ? Apply("tarn_units", {column}) : column, field.type);
+        if (field.type != FieldType::Currency && field.type != FieldType::Single)
+            return Typed(column, field.type);
+        Typed value(Apply("tarn_stored", {column, QString::number(static_cast<int>(field.type))}),
+                    field.type);
+        value.stored = column;
+        return value;
     };
     for (const FieldDef& field : table->fields) {
         const bool allowZeroLength = field.allowZeroLength || field.type != FieldType::Text;

@@ -14,6 +14,9 @@ struct Typed {
     QString sql = "NULL";
     FieldType type = FieldType::Text;
     bool isNull = true; // the Null literal, which suits every type
+    // Of an amount read from a table: the stored value, which may be what the field cannot hold and reads as
+    // Null. A copy that skips refused rows tests it.
+    QString stored{};
 
     Typed() = default;
     Typed(QString text, FieldType valueType) : sql(std::move(text)), type(valueType), isNull(false) {}

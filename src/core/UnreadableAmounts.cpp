@@ -1,0 +1,67 @@
+#include "core/UnreadableAmounts.h"
+
+#include "core/ErrorLog.h"
+#include "core/Money.h"
+
+namespace tarn {
+namespace {
+
+QStringList Named(const Database& database, const QString& sql, const QString& pattern)
+{
+    QStringList names;
+    for (const Values& row : database.Select(sql))
+        names += pattern.arg(row[0].ToText(), row[1].ToText());
+    return names;
+}
+
+const QString kProjectsPlace = "the client's projects";
+const QString kProjectPattern = "\"%1\" of %2";
+
+QString Line(const QString& what, const QStringList& names, const QString& where)
+{
+    return names.isEmpty() ? QString() : "\r" + what.arg(NamedKeys(names), where);
+}
+
+} // namespace
+
+QString UnreadableAmountsMessage(const Database& database)
+{
+    const QStringList payments =
+        Named(database,
+              "SELECT PaymentID, InvoiceID FROM tblPayment WHERE Not Fits(PaymentAmt) "
+              "ORDER BY PaymentID",
+              "%1 (invoice %2)");
+    const QStringList lines = Named(database,
+                                    "SELECT ItemID, InvoiceID FROM tblInvoiceItems WHERE Not (" +
+                                        LineReadableSql() + ") ORDER BY InvoiceID, ItemID",
+                                    "line %1 of invoice %2");
+    const QStringList projects =
+        Named(database,
+              "SELECT p.ProjectDescription, c.ClientName FROM tblProject p LEFT JOIN "
+              "tblClient c ON c.ClientID = p.ClientID WHERE Not Fits(p.HourlyRate) "
+              "ORDER BY c.ClientName, p.ProjectDescription",
+              kProjectPattern);
+    const QString named =
+        Line("Payments %1: type the amount again on %2, or delete the payment.", payments, "Payments") +
+        Line("Invoices, %1: type the quantity and rate again on %2, or delete the line.", lines, "Invoices") +
+        Line("The hourly rate of the projects %1: type it again in %2.", projects, kProjectsPlace);
+    if (named.isEmpty())
+        return {};
+    return "These amounts are stored as something that is not an amount, so the balances and totals that "
+           "depend on them are shown blank:" +
+           named;
+}
+
+QString NamedProject(const QString& description, const QString& clientName)
+{
+    return kProjectPattern.arg(description, clientName);
+}
+
+QString UnpricedMessage(const QStringList& projects, const QString& orElse)
+{
+    return "Nothing was invoiced: the hourly rate of the projects " + NamedKeys(projects) +
+           " is stored as something that is not an amount.\rType it again in " + kProjectsPlace +
+           (orElse.isEmpty() ? "" : ", or " + orElse) + ".";
+}
+
+} // namespace tarn

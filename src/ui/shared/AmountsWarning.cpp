@@ -1,0 +1,23 @@
+#include "ui/shared/AmountsWarning.h"
+
+#include "core/ErrorLog.h"
+#include "core/UnreadableAmounts.h"
+#include "core/libTarnwick.h"
+#include "platform/controls/Prompts.h"
+
+#include <utility>
+
+namespace tarn {
+
+void WarnOfUnreadableAmounts(const QString& source)
+{
+    if (std::exchange(gAmountsWarned, true))
+        return;
+    const QString text = UnreadableAmountsMessage(OpenDatabase());
+    if (text.isEmpty())
+        return;
+    WriteToLog(Error::TypeMismatch, text, source);
+    Tell(Sign::Warning, text);
+}
+
+} // namespace tarn

@@ -1,0 +1,170 @@
+#include "billing/OpenInvoiceList.h"
+#include "platform/db/engine/Connection.h"
+#include "support/ScriptedPrinters.h"
+#include "support/window/Passwords.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QTest>
+
+namespace tarn {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+const QString kWarning = "These amounts are stored as something that is not an amount, so the balances and "
+                         "totals that depend on them are shown blank:\r";
+
+// Invoice 12 of Bolt is spoilt by another program; invoice 13 of Acme is not.
+class UnreadableAmounts : public RunningProgram {
+protected:
+    UnreadableAmounts()
+    {
+        AddSmallFirm();
+        for (const char* row : {"12, 'Bolt'", "13, 'Acme'"})
+            Sql(QString("INSERT INTO tblInvoice (InvoiceID, ClientName, InvoiceDate) VALUES (%1, #12/14/26#)")
+                    .arg(row));
+        for (const char* row :
+             {"12, 1, 10, 'Audit', 123.45", "12, 2, 1, 'Travel', 20", "13, 1, 1, 'Build', 30"})
+            Sql(QString("INSERT INTO tblInvoiceItems VALUES (%1)").arg(row));
+        Sql("INSERT INTO tblPayment (InvoiceID, PaymentAmt, PaymentMethod) VALUES (12, 34.5, 'Cash')");
+    }
+
+    void Spoil(const QString& statement) { Connection(gDatabasePath).Run(statement); }
+
+    QStringList PrintReport(const char* name)
+    {
+        GoTo(Tab::Reports);
+        Choose("dblstReports", name);
+        Menu("mnuFilePrint(1)");
+        return printers.TakePages();
+    }
+
+    ScriptedPrinters printers;
+};
+
+TEST_F(UnreadableAmounts, AreNamedOnceAndLeaveEveryOtherInvoiceListAndReportWorking)
+{
+    const struct {
+        const char* spoiler;
+        const char* named;
+    } cases[] = {
+        {"UPDATE tblPayment SET PaymentAmt = 'ten' WHERE PaymentID = 1",
+         "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment."},
+        {"UPDATE tblPayment SET PaymentAmt = X'00FF' WHERE PaymentID = 1",
+         "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment."},
+        {"UPDATE tblPayment SET PaymentAmt = 1e308 WHERE PaymentID = 1",
+         "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment."},
+        {"UPDATE tblInvoiceItems SET ItemQty = 'NaN' WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        {"UPDATE tblInvoiceItems SET ItemRate = 1e308 WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        {"UPDATE tblInvoiceItems SET ItemQty = 9e999 WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        // Each fits, but not what they come to.
+        {"UPDATE tblInvoiceItems SET ItemQty = 1e12, ItemRate = 1e6 WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spoiler);
+        Spoil(c.spoiler);
+        ASSERT_TRUE(Start());
+        user.Reads(kWarning + c.named);
+        GoTo(Tab::Payments);
+        EXPECT_EQ(user.last.sign, Sign::Warning);
+        const QString log = TakeLog();
+        EXPECT_EQ(log.count("not an amount"), 1) << log.toStdString();
+
+        const bool payment = QString(c.spoiler).contains("Payment");
+        Click("New");
+        EXPECT_EQ(OpenInvoices(),
+                  (QStringList{"13|Acme|12/14/2026|$30.00|$30.00",
+                               payment ? "12|Bolt|12/14/2026|$1,254.50|" : "12|Bolt|12/14/2026||"}));
+        // A total over an unknown balance is blank, not the sum of the others.
+        const auto blankTotal = payment ? Shows("Total $1,284.50\n") : Shows("Total\n");
+        EXPECT_THAT(PrintReport("Accounts Receivable"),
+                    ElementsAre(AllOf(Shows("Acme"), Shows("Bolt"), Shows("$30.00"), blankTotal)));
+        EXPECT_THAT(PrintReport("Client Payment History"),
+                    ElementsAre(AllOf(Shows("Bolt"), payment ? Shows("Total\n") : Shows("Total $34.50"))));
+        EXPECT_THAT(PrintReport("Billing History"), ElementsAre(AllOf(Shows("Build"), Shows("Audit"))));
+        EXPECT_EQ(Rows("SELECT InvoiceID, InvoiceAmt, Balance FROM qselOpenInvoices"),
+                  (QStringList{"13|30|30", payment ? "12|1254.5|Null" : "12|Null|Null"}));
+        Spoil("UPDATE tblInvoiceItems SET ItemQty = 1, ItemRate = 20 WHERE InvoiceID = 12 AND ItemID = 2");
+        Spoil("UPDATE tblPayment SET PaymentAmt = 34.5 WHERE PaymentID = 1");
+    }
+}
+
+TEST_F(UnreadableAmounts, AreMendedOnTheirPageWithoutDeletingTheInvoice)
+{
+    Spoil("UPDATE tblPayment SET PaymentAmt = 'ten'");
+    Spoil("UPDATE tblInvoiceItems SET ItemRate = X'01' WHERE ItemID = 2");
+    ASSERT_TRUE(Start());
+    user.Reads(
+        kWarning +
+        "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment.\r"
+        "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line.");
+    GoTo(Tab::Payments);
+    EXPECT_EQ(TakeLog().count("not an amount"), 1);
+    EXPECT_EQ(Text("mskPaymentAmount"), "");
+    Fill("mskPaymentAmount", "34.5");
+    Click("Save");
+    EXPECT_EQ(Rows("SELECT PaymentAmt FROM tblPayment"), QStringList{"34.5"});
+    EXPECT_EQ(Rows("SELECT InvoiceID, InvoiceAmt, Balance FROM qselOpenInvoices"),
+              (QStringList{"13|30|30", "12|Null|Null"}));
+}
+
+TEST_F(UnreadableAmounts, AnInvoiceWithAnUnreadableLineShowsNoTotalUntilTheLineIsMendedOrDeleted)
+{
+    Sql("INSERT INTO tblInvoiceItems VALUES (12, 3, 2, 'Parts', 5)");
+    Spoil("UPDATE tblInvoiceItems SET ItemQty = 'two' WHERE ItemID = 2");
+    Spoil("UPDATE tblInvoiceItems SET ItemQty = 1e12, ItemRate = 1e6 WHERE ItemID = 3");
+    ASSERT_TRUE(Start());
+    user.Reads(kWarning + "Invoices, line 2 of invoice 12 and line 3 of invoice 12: type the quantity and "
+                          "rate again on Invoices, or delete the line.");
+    GoTo(Tab::Invoices);
+    EXPECT_EQ(TakeLog().count("not an amount"), 1);
+    Click("Last"); // invoice 13 of Acme prints as ever
+    EXPECT_EQ(Text("txtInvoiceID") + Text("mskInvoiceTotal"), "13$30.00");
+    Menu("mnuFilePrint(1)");
+    EXPECT_THAT(printers.TakePages(), ElementsAre(AllOf(Shows("Build"), Shows("Total $30.00"))));
+
+    Click("First");
+    ASSERT_EQ(Text("txtInvoiceID"), "12");
+    const auto grid = [] {
+        QStringList rows;
+        const QAbstractItemModel* model = Get<QAbstractItemView>("tgrdInvoiceItems").model();
+        for (int row = 0; row < 3; ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells += model->index(row, column).data().toString();
+            rows += cells.join(u'|');
+        }
+        return rows;
+    };
+    EXPECT_EQ(grid(), (QStringList{"10|Audit|$123.45|$1,234.50", "|Travel|$20.00|",
+                                   "1000000000000|Parts|$1,000,000.00|"}));
+    EXPECT_EQ(Text("mskInvoiceTotal"), "");
+    Menu("mnuFilePrint(1)");
+    EXPECT_THAT(printers.TakePages(),
+                ElementsAre(AllOf(Shows("Audit 10.00 $123.45 $1,234.50"), Shows("Travel $20.00\n"),
+                                  Shows("Total\n"), Not(Shows("$1,234.50\nTotal")))));
+
+    ClickCell("tgrdInvoiceItems", 1, 0);
+    Type("3");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Text("mskInvoiceTotal"), "");
+    user.Answers("Are you sure you wish to delete this item?", Answer::Yes);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Rows("SELECT ItemID, ItemQty, ItemRate FROM tblInvoiceItems WHERE InvoiceID = 12"),
+              (QStringList{"1|10|123.45", "2|3|20"}));
+    EXPECT_EQ(Text("mskInvoiceTotal"), "$1,294.50");
+    Menu("mnuFilePrint(1)");
+    EXPECT_THAT(printers.TakePages(), ElementsAre(Shows("Total $1,294.50")));
+}
+
+} // namespace
+} // namespace tarn
