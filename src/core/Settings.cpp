@@ -40,7 +40,7 @@ QString ReadOrStore(const QString& name, const QString& standard)
 void Reset(const QString& name, const QString& standard, const QString& reason)
 {
     Write(name, standard);
-    LogError(Error::InvalidValue,
+    LogError(Error::BadSetting,
              QString("The %1 setting %2 and has been set to %3.").arg(name, reason, standard),
              kLibrarySource);
 }

@@ -119,8 +119,9 @@ TEST_F(Options, AStoredCycleBeyondItsListIsResetAtTheStartWithAMessage)
 {
     SetRegValue(kOptionsKey, "Billing", "2");
     SetRegValue(kOptionsKey, "Cycle", "5");
-    user.ReadsErrorNotice();
+    user.Reads("The Cycle setting was not one of its choices and has been set to 0.");
     Start();
+    EXPECT_EQ(user.last.sign, Sign::Warning);
     EXPECT_THAT(TakeLog().toStdString(), testing::HasSubstr("Cycle setting was not one of its choices"));
     EXPECT_EQ(Setting("Cycle"), "0");
     InOptions([] {
@@ -191,7 +192,7 @@ TEST_F(Options, AVATOverAHundredPercentIsRefusedWhetherTypedOrKept)
     EXPECT_EQ(Setting("VAT"), "100");
 
     SetRegValue(kOptionsKey, "VAT", "99999999999999");
-    user.ReadsErrorNotice();
+    user.Reads("The VAT setting was not a percentage from 0 to 100 and has been set to 0.");
     Start();
     EXPECT_THAT(TakeLog().toStdString(), testing::HasSubstr("percentage from 0 to 100"));
     EXPECT_EQ(Setting("VAT"), "0");

@@ -298,6 +298,29 @@ TEST_F(Import, AKeyBeyondWhatAnAutoNumberHoldsStaysBehind)
               "4|3|Fresh");
 }
 
+// Another program may lay out a table's fields in another order; each value still goes to its own field.
+TEST_F(Import, ASourceWhoseFieldsStandInAnotherOrderBringsEachValueToItsField)
+{
+    CarelessWriter file(source);
+    file.Run("CREATE TABLE Reordered (\"TaskDescription\" TEXT(50), \"TaskID\" INTEGER PRIMARY KEY)");
+    file.Run("INSERT INTO Reordered (TaskID, TaskDescription) SELECT TaskID, TaskDescription FROM tblTask");
+    file.Run("INSERT INTO Reordered (TaskID, TaskDescription) VALUES (7, 'Reordered')");
+    file.Run("DROP TABLE tblTask");
+    file.Run("ALTER TABLE Reordered RENAME TO tblTask");
+    file.Run(
+        "CREATE TABLE Reordered (\"AlarmDescription\" TEXT(50), \"EmployeeID\" INT, \"AlarmID\" INTEGER "
+        "PRIMARY KEY, \"AlarmTime\" DATETIME TEXT, \"AlarmRecurrence\" SMALLINT, \"AlarmWeekday\" SMALLINT, "
+        "\"AlarmMonthday\" SMALLINT, \"AlarmSpecial\" SMALLINT, \"AlarmSoundFile\" TEXT(255))");
+    file.Run("INSERT INTO Reordered (AlarmID, EmployeeID, AlarmDescription) VALUES (8, 2, 'Call')");
+    file.Run("DROP TABLE tblAlarm");
+    file.Run("ALTER TABLE Reordered RENAME TO tblAlarm");
+    ASSERT_TRUE(Start());
+    ImportsAndReads("Import completed successfully.");
+    EXPECT_EQ(Column("SELECT TaskID, TaskDescription FROM tblTask WHERE TaskID = 7"), "7|Reordered");
+    EXPECT_EQ(Column("SELECT AlarmID, EmployeeID, AlarmDescription FROM tblAlarm WHERE AlarmID = 8"),
+              "8|2|Call");
+}
+
 TEST_F(Import, ItsTasksAndAlarmsAreThereAtOnceAndARunningTimingGoesOn)
 {
     AddTaskTo(source, 3, "Advice");

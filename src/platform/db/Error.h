@@ -41,6 +41,7 @@ public:
         NotADatabase = 3343,
         NoNumberLeft = 3360,
         BadReport = 20500,
+        BadSetting = 20501,
     };
 
     Error(int number, const QString& description)

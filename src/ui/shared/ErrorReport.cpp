@@ -49,9 +49,10 @@ void SendBugReport()
 
 void ReportError(const Error& error, bool logged)
 {
-    // What the file's data allows no further, such as a table whose numbers have run out, is no fault of the
-    // program: it is said as it is, with nothing to mail.
-    if (error.Number() == Error::NoNumberLeft) {
+    // What the file's data allows no further, such as a table whose numbers have run out, and a setting that
+    // was edited by hand into one that cannot be used, are no fault of the program: they are said as they
+    // are, with nothing to mail.
+    if (error.Number() == Error::NoNumberLeft || error.Number() == Error::BadSetting) {
         Tell(Sign::Warning, error.Description());
         return;
     }
