@@ -17,14 +17,14 @@ QStringList Named(const Database& database, const QString& sql, const QString& p
 const QString kProjectsPlace = "the client's projects";
 const QString kProjectPattern = "\"%1\" of %2";
 
-QString Line(const QString& what, const QStringList& names, const QString& where)
+QString Line(const QString& what, const QStringList& names, const QString& where, bool all)
 {
-    return names.isEmpty() ? QString() : "\r" + what.arg(NamedKeys(names), where);
+    return names.isEmpty() ? QString() : "\r" + what.arg(NamedKeys(names, all), where);
 }
 
 } // namespace
 
-QString UnreadableAmountsMessage(const Database& database)
+QString UnreadableAmountsMessage(const Database& database, bool all)
 {
     const QStringList payments =
         Named(database,
@@ -42,9 +42,10 @@ QString UnreadableAmountsMessage(const Database& database)
               "ORDER BY c.ClientName, p.ProjectDescription",
               kProjectPattern);
     const QString named =
-        Line("Payments %1: type the amount again on %2, or delete the payment.", payments, "Payments") +
-        Line("Invoices, %1: type the quantity and rate again on %2, or delete the line.", lines, "Invoices") +
-        Line("The hourly rate of the projects %1: type it again in %2.", projects, kProjectsPlace);
+        Line("Payments %1: type the amount again on %2, or delete the payment.", payments, "Payments", all) +
+        Line("Invoices, %1: type the quantity and rate again on %2, or delete the line.", lines, "Invoices",
+             all) +
+        Line("The hourly rate of the projects %1: type it again in %2.", projects, kProjectsPlace, all);
     if (named.isEmpty())
         return {};
     return "These amounts are stored as something that is not an amount, so the balances and totals that "

@@ -7,7 +7,8 @@
 namespace tarn {
 
 // One text that names each such amount where it can be typed again or deleted; empty when there is none.
-QString UnreadableAmountsMessage(const Database& database);
+// Past the first few of a kind it counts the others, unless `all` (as the log names them).
+QString UnreadableAmountsMessage(const Database& database, bool all = false);
 
 // A project as these messages name it: "Audit" of Bolt.
 QString NamedProject(const QString& description, const QString& clientName);

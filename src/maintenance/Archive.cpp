@@ -33,11 +33,10 @@ RowsLeftBehind MoveTimes(const QString& databasePath, const QString& source, con
     // Only what has just arrived in the target may leave the source.
     for (const QString& gap : GapsAround(taken))
         database.ExecuteStrict("DELETE" + due + inTarget + gap, date);
-    // What the target refused is exactly what is due and still not there; asked once the moved rows have
-    // left, so that fewer are read.
+    // Whatever is due and still here stayed behind: the target refused it, or holds its number already.
+    // Asked once the moved rows have left, so that fewer are read.
     QStringList refused;
-    for (const Values& row :
-         database.Select("SELECT TimeID" + due + " AND NOT " + there + " ORDER BY TimeID", date))
+    for (const Values& row : database.Select("SELECT TimeID" + due + " ORDER BY TimeID", date))
         refused += row[0].ToText();
     transaction.Commit();
     RowsLeftBehind left;

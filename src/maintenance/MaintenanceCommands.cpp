@@ -32,14 +32,17 @@ const Outcome kImported{"Import completed successfully.",
                         "Some rows hold a value that their field cannot hold, or lack their employee, "
                         "client, project or task, and were left behind in the other file."};
 const Outcome kArchived{"Archive completed successfully.",
-                        "These times hold a value that the archive cannot hold, and were not archived",
-                        "Some times hold a value that the archive cannot hold, and are still among the "
-                        "recorded times."};
+                        "These times hold a value that the archive cannot hold, or a number that an archived "
+                        "time has, and were not archived",
+                        "Some times hold a value that the archive cannot hold, or a number that an archived "
+                        "time has, and are still among the recorded times."};
 const Outcome kRestored{"Restoration completed successfully.",
-                        "These archived times hold a value that their field cannot hold, or belong to an "
-                        "employee, project or task that is gone, and were not restored",
-                        "Some archived times hold a value that their field cannot hold, or belong to an "
-                        "employee, project or task that is gone, and are still in the archive."};
+                        "These archived times hold a value that their field cannot hold, or a number that a "
+                        "recorded time has, or belong to an employee, project or task that is gone, and were "
+                        "not restored",
+                        "Some archived times hold a value that their field cannot hold, or a number that a "
+                        "recorded time has, or belong to an employee, project or task that is gone, and are "
+                        "still in the archive."};
 
 // Rows that stayed behind are bad data, no fault of the program: the log names every one, and the message
 // says where to look, or names them itself where the log cannot be written.

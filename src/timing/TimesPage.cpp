@@ -68,10 +68,15 @@ QStringList Keys(const std::vector<qint64>& timeIds)
     return keys;
 }
 
-void Name(QStringList& told, const std::vector<qint64>& timeIds, const BadTimesText& text)
+// The log names every one of them; the message the first few.
+void Name(QStringList& told, QStringList& logged, const std::vector<qint64>& timeIds,
+          const BadTimesText& text)
 {
-    if (!timeIds.empty())
-        told += QString(timeIds.size() == 1 ? text.one : text.many).arg(NamedKeys(Keys(timeIds)));
+    if (timeIds.empty())
+        return;
+    const QString pattern = timeIds.size() == 1 ? text.one : text.many;
+    told += pattern.arg(NamedKeys(Keys(timeIds)));
+    logged += pattern.arg(NamedKeys(Keys(timeIds), true));
 }
 
 std::optional<QString> AskForDatesCondition()
@@ -260,13 +265,14 @@ void TimesPage::ShowHours()
 void TimesPage::ReportBadTimes()
 {
     QStringList told;
-    Name(told, TimesWithoutReadableDates(), kUnreadableDates);
+    QStringList logged;
+    Name(told, logged, TimesWithoutReadableDates(), kUnreadableDates);
     const std::vector<qint64> partless = TimesWithoutTheirParts();
-    Name(told, partless, kMissingParts);
+    Name(told, logged, partless, kMissingParts);
     if (told.isEmpty())
         return;
     const QString text = told.join("\r\r");
-    WriteToLog(Error::TypeMismatch, text, FormName());
+    WriteToLog(Error::TypeMismatch, logged.join("\r\r"), FormName());
     if (partless.empty()) {
         Tell(Sign::Warning, text);
         return;

@@ -318,5 +318,21 @@ TEST_F(InvoicePrinting, AnAutomaticRunPreviewsJustItsOwnInvoices)
     EXPECT_EQ(Previews().size(), 1);
 }
 
+// Another program numbered an invoice of the same cycle beyond what a number holds; the run's are still its
+// own.
+TEST_F(InvoicePrinting, AnAutomaticRunPreviewsItsInvoicesBesideANumberStoredBeyondTheRange)
+{
+    AddTime("2026-12-09 09:00", "2026-12-09 10:00");
+    Connection(gDatabasePath)
+        .Run("INSERT INTO tblInvoice (InvoiceID, ClientName, InvoiceRange) "
+             "VALUES (2147483648, 'Bolt', '12/7/26-12/13/26')");
+    Open(Tab::Invoices);
+    AcceptsTheRun();
+    Menu("mnuRecordAutoInvoice");
+    EXPECT_EQ(Previews().size(), 1);
+    EXPECT_EQ(Database::Open(WorkDatabasePath()).Select("SELECT InvoiceID, ItemDesc FROM ztblInvoice"),
+              (std::vector<Values>{{1, "Design"}}));
+}
+
 } // namespace
 } // namespace tarn

@@ -166,5 +166,22 @@ TEST_F(UnreadableAmounts, AnInvoiceWithAnUnreadableLineShowsNoTotalUntilTheLineI
     EXPECT_THAT(printers.TakePages(), ElementsAre(Shows("Total $1,294.50")));
 }
 
+TEST_F(UnreadableAmounts, TheWarningNamesTwentyOfAKindAndTheLogAll)
+{
+    Spoil("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 22) "
+          "INSERT INTO tblPayment (PaymentID, InvoiceID, PaymentAmt) SELECT i, 13, 'ten' FROM n");
+    ASSERT_TRUE(Start());
+    user.Reads(kWarning +
+               "Payments 2 (invoice 13), 3 (invoice 13), 4 (invoice 13), 5 (invoice 13), 6 (invoice "
+               "13), 7 (invoice 13), 8 (invoice 13), 9 (invoice 13), 10 (invoice 13), 11 (invoice 13), "
+               "12 (invoice 13), 13 (invoice 13), 14 (invoice 13), 15 (invoice 13), 16 (invoice 13), "
+               "17 (invoice 13), 18 (invoice 13), 19 (invoice 13), 20 (invoice 13), 21 (invoice 13) "
+               "and 1 more: type the amount again on Payments, or delete the payment.");
+    GoTo(Tab::Payments);
+    const QString log = TakeLog();
+    EXPECT_EQ(log.count("not an amount"), 1);
+    EXPECT_TRUE(log.contains("21 (invoice 13) and 22 (invoice 13): type")) << log.toStdString();
+}
+
 } // namespace
 } // namespace tarn

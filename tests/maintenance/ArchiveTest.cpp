@@ -72,9 +72,9 @@ TEST_F(Archive, AWrongDateMovesNothing)
 TEST_F(Archive, ARowWhoseNumberIsTakenStaysWhereItIs)
 {
     Sql("INSERT INTO tblArchive (TimeID, StartTime) VALUES (2, #1/1/2020#)");
-    ArchiveTimes(gDatabasePath, Day("2026-12-16"));
+    EXPECT_EQ(ArchiveTimes(gDatabasePath, Day("2026-12-16")).Named(), "tblTime 2");
     EXPECT_EQ(Places(), "2 / 1 2 3");
-    RestoreTimes(gDatabasePath, Day("2000-01-01"));
+    EXPECT_EQ(RestoreTimes(gDatabasePath, Day("2000-01-01")).Named(), "tblArchive 2");
     EXPECT_EQ(Places(), "1 2 3 / 2");
 }
 
@@ -127,18 +127,22 @@ TEST_F(Archive, TheTimesThatStayBehindAreNamed)
     ASSERT_TRUE(Start());
 
     Archives("12/15/2026", "Archive completed successfully.\r\rSome times hold a value that the archive "
-                           "cannot hold, and are still among the recorded times. The log names them.");
+                           "cannot hold, or a number that an archived time has, and are still among the "
+                           "recorded times. The log names them.");
     EXPECT_EQ(Places(), "1 3 9223372036854775807 / 2 3 7 8");
-    EXPECT_THAT(
-        TakeLog().toStdString(),
-        testing::StartsWith("13,\"These times hold a value that the archive cannot hold, and were not "
-                            "archived: tblTime 1 and 9223372036854775807\",\"frmMain\","));
+    EXPECT_THAT(TakeLog().toStdString(),
+                testing::StartsWith("13,\"These times hold a value that the archive cannot hold, or a number "
+                                    "that an archived time has, and were not archived: tblTime 1 and "
+                                    "9223372036854775807\",\"frmMain\","));
 
+    // The archived 3 finds its number taken by a recorded time.
     Restores("1/1/2000", "Restoration completed successfully.\r\rSome archived times hold a value that "
-                         "their field cannot hold, or belong to an employee, project or task that is gone, "
-                         "and are still in the archive. The log names them.");
+                         "their field cannot hold, or a number that a recorded time has, or belong to an "
+                         "employee, project or task that is gone, and are still in the archive. The log "
+                         "names them.");
     EXPECT_EQ(Places(), "1 2 3 9223372036854775807 / 3 7 8");
-    EXPECT_THAT(TakeLog().toStdString(), testing::HasSubstr("and were not restored: tblArchive 7 and 8\""));
+    EXPECT_THAT(TakeLog().toStdString(),
+                testing::HasSubstr("and were not restored: tblArchive 3, 7 and 8\""));
 }
 
 TEST_F(Archive, AFailureHalfwayMovesNothing)

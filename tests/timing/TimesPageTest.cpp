@@ -169,20 +169,46 @@ TEST_F(Times, TheWarningNamesTwentyTimesWithoutDatesAtMost)
     const struct {
         const char* where;
         const char* warning;
+        const char* logged; // all of them
     } cases[] = {
-        {"TimeID = 7", "The recorded time numbered 7 has a start or end that is not a date.\r"
-                       "It is listed on Recorded Times without that date, and can be deleted there."},
+        {"TimeID = 7",
+         "The recorded time numbered 7 has a start or end that is not a date.\r"
+         "It is listed on Recorded Times without that date, and can be deleted there.",
+         "numbered 7 has"},
         {"TimeID > 0",
          "The recorded times numbered 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, "
          "19, 20 and 2 more have a start or end that is not a date.\r"
-         "They are listed on Recorded Times without those dates, and can be deleted there."},
+         "They are listed on Recorded Times without those dates, and can be deleted there.",
+         "numbered 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21 and 22 have"},
     };
     for (const auto& c : cases) {
         Connection(gDatabasePath).Run(QString("UPDATE tblTime SET EndTime = '31/12/2026' WHERE ") + c.where);
         user.Reads(c.warning);
         Open();
-        EXPECT_EQ(TakeLog().count("not a date"), 1);
+        const QString log = TakeLog();
+        EXPECT_EQ(log.count("not a date"), 1);
+        EXPECT_TRUE(log.contains(c.logged)) << log.toStdString();
     }
+}
+
+TEST_F(Times, TheWarningOfTimesWithoutTheirPartsNamesTwentyAndTheLogAll)
+{
+    AddDailyTimes(25, 30);
+    Connection file(gDatabasePath);
+    file.Run("PRAGMA foreign_keys = OFF");
+    file.Run("UPDATE tblTime SET TaskID = 99");
+    user.Answers("The recorded times numbered 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, "
+                 "19, 20 and 5 more lack their employee, client, project or task.\r"
+                 "They are not listed on Recorded Times, and no invoice, total or report counts them.\r"
+                 "Do you wish to delete these times?",
+                 Answer::No);
+    Open();
+    const QString log = TakeLog();
+    EXPECT_TRUE(
+        log.contains("numbered 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, "
+                     "21, 22, 23, 24 and 25 lack"))
+        << log.toStdString();
+    EXPECT_EQ(Listed(), "");
 }
 
 TEST_F(Times, ListsByStartAndFollowsTheCurrentRow)

@@ -82,7 +82,9 @@ Invoicing InvoicePreviousCycle(Database& database, const QStringList& excludedNa
     const QString range = GetPeriodCaption(criteria);
 
     Transaction transaction(database);
-    const qint64 lastInvoiceID = database.Lookup("SELECT Max(InvoiceID) FROM tblInvoice").ToInt();
+    // New invoices are numbered above the highest number that fits, whatever another program stored beyond.
+    const qint64 lastInvoiceID =
+        database.Lookup("SELECT Max(InvoiceID) FROM tblInvoice WHERE Fits(InvoiceID)").ToInt();
     auto hours = HoursByClient(database, criteria);
     std::vector<NewInvoice> invoices;
     for (const Values& row : UninvoicedClients(database, criteria)) {

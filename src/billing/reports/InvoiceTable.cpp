@@ -4,6 +4,7 @@
 #include "core/BillingCycle.h"
 #include "core/Money.h"
 #include "core/libTarnwick.h"
+#include "platform/db/Definitions.h"
 
 #include <algorithm>
 #include <map>
@@ -134,8 +135,10 @@ qint64 MakeInvoiceTable(qint64 invoiceID)
 
 qint64 MakeInvoiceRunTable(qint64 lastInvoiceID)
 {
-    return MakeTable("InvoiceRange = ? AND InvoiceID > ?",
-                     {GetPeriodCaption(GetPreviousCycleCriteria()), lastInvoiceID});
+    // A number beyond what an AutoNumber holds was given by another program, never by the run.
+    return MakeTable("InvoiceRange = ? AND InvoiceID > ? AND InvoiceID <= ?",
+                     {GetPeriodCaption(GetPreviousCycleCriteria()), lastInvoiceID,
+                      RangeOf(FieldType::AutoNumber)->highest});
 }
 
 } // namespace tarn

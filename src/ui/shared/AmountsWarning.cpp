@@ -13,10 +13,11 @@ void WarnOfUnreadableAmounts(const QString& source)
 {
     if (std::exchange(gAmountsWarned, true))
         return;
-    const QString text = UnreadableAmountsMessage(OpenDatabase());
+    const Database database = OpenDatabase();
+    const QString text = UnreadableAmountsMessage(database);
     if (text.isEmpty())
         return;
-    WriteToLog(Error::TypeMismatch, text, source);
+    WriteToLog(Error::TypeMismatch, UnreadableAmountsMessage(database, true), source);
     Tell(Sign::Warning, text);
 }
 
