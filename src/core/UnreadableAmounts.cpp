@@ -37,7 +37,8 @@ QString UnreadableAmountsMessage(const Database& database, bool all)
                                     "line %1 of invoice %2");
     const QStringList projects =
         Named(database,
-              "SELECT p.ProjectDescription, c.ClientName FROM tblProject p LEFT JOIN "
+              // A project whose client is gone can be neither reached nor billed, so it is not named.
+              "SELECT p.ProjectDescription, c.ClientName FROM tblProject p INNER JOIN "
               "tblClient c ON c.ClientID = p.ClientID WHERE Not Fits(p.HourlyRate) "
               "ORDER BY c.ClientName, p.ProjectDescription",
               kProjectPattern);

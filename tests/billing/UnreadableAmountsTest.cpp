@@ -183,5 +183,22 @@ TEST_F(UnreadableAmounts, TheWarningNamesTwentyOfAKindAndTheLogAll)
     EXPECT_TRUE(log.contains("21 (invoice 13) and 22 (invoice 13): type")) << log.toStdString();
 }
 
+// A project whose client another program deleted can be neither reached nor billed: its rate is not named,
+// while that of a client's own project is.
+TEST_F(UnreadableAmounts, OnlyTheRateOfAProjectThatCanBeReachedIsNamed)
+{
+    Spoil("UPDATE tblProject SET HourlyRate = 'ten' WHERE ClientID = 3");
+    Connection careless(gDatabasePath);
+    careless.Run("PRAGMA foreign_keys = OFF");
+    careless.Run(
+        "INSERT INTO tblProject (ClientID, ProjectID, ProjectDescription, HourlyRate) VALUES (99, 1, "
+        "'Orphan', 'ten')");
+    ASSERT_TRUE(Start());
+    user.Reads(kWarning + "The hourly rate of the projects \"Audit\" of Bolt: type it again in the client's "
+                          "projects.");
+    GoTo(Tab::Invoices);
+    EXPECT_EQ(TakeLog().count("not an amount"), 1);
+}
+
 } // namespace
 } // namespace tarn
