@@ -69,6 +69,15 @@ TEST_F(Archive, AWrongDateMovesNothing)
     EXPECT_EQ(Places(), "1 2 3 / ");
 }
 
+TEST_F(Archive, ADateTypedWithoutItsYearIsThisYears)
+{
+    ASSERT_TRUE(Start());
+    Archives("6/5");
+    EXPECT_EQ(Places(), "2 3 / 1");
+    Restores("6/5");
+    EXPECT_EQ(Places(), "1 2 3 / ");
+}
+
 TEST_F(Archive, ARowWhoseNumberIsTakenStaysWhereItIs)
 {
     Sql("INSERT INTO tblArchive (TimeID, StartTime) VALUES (2, #1/1/2020#)");
