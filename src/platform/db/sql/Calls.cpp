@@ -160,8 +160,9 @@ Typed Translator::EmitFits(const std::vector<Expr>& operands, Scope& scope)
     const Expr& judge = operands[1];
     if (judge.kind != Expr::Field || judge.qualifier.isEmpty())
         throw Error(Error::Syntax, "Fits judges by a field of a table, named with its table.");
-    const FieldDef& other = mConnection.Contents().Table(judge.qualifier)->Field(judge.name);
-    return {"(-" + FitsSql(value, other) + u')', Type::YesNo};
+    // Held, so that the field outlives this line.
+    const auto table = mConnection.Contents().Table(judge.qualifier);
+    return {"(-" + FitsSql(value, table->Field(judge.name)) + u')', Type::YesNo};
 }
 
 // One moment for the whole statement.
