@@ -47,11 +47,25 @@ QString UnreadableAmountsMessage(const Database& database, bool all)
         Line("Invoices, %1: type the quantity and rate again on %2, or delete the line.", lines, "Invoices",
              all) +
         Line("The hourly rate of the projects %1: type it again in %2.", projects, kProjectsPlace, all);
-    if (named.isEmpty())
-        return {};
-    return "These amounts are stored as something that is not an amount, so the balances and totals that "
-           "depend on them are shown blank:" +
-           named;
+    // Another program may delete an invoice and leave its payments: money that no balance counts.
+    const QStringList strays =
+        Named(database,
+              "SELECT PaymentID, InvoiceID FROM tblPayment WHERE InvoiceID Is Not Null "
+              "AND InvoiceID Not In (SELECT InvoiceID FROM tblInvoice) AND "
+              "(PaymentAmt <> 0 OR Not Fits(PaymentAmt)) ORDER BY PaymentID",
+              "%1 (invoice %2)");
+    QStringList paragraphs;
+    if (!named.isEmpty())
+        paragraphs +=
+            "These amounts are stored as something that is not an amount, so the balances and totals "
+            "that depend on them are shown blank:" +
+            named;
+    if (!strays.isEmpty())
+        paragraphs +=
+            "These payments name an invoice that the file does not hold, so no balance counts them:" +
+            Line("Payments %1: choose the invoice again on %2, or delete the payment.", strays, "Payments",
+                 all);
+    return paragraphs.join("\r\r");
 }
 
 QString NamedProject(const QString& description, const QString& clientName)

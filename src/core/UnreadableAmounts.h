@@ -1,5 +1,6 @@
 // The amounts that another program stored as what is no amount: a word, a binary value, a number too large.
-// Statements read them as Null and the sums that depend on them as unknown; this names them for the user.
+// Statements read them as Null and the sums that depend on them as unknown; this names them for the user, and
+// the payments whose invoice another program deleted, which no balance counts.
 #pragma once
 
 #include "platform/db/Database.h"

@@ -130,7 +130,10 @@ TEST_F(Payments, AnAmountIsStoredOnlyWithAnInvoiceThatTheFileHolds)
     const QString kGone = "The record could not be saved.\rThere is no invoice 99. A payment with an amount "
                           "must name its invoice.";
     const QString payments = "SELECT PaymentID, InvoiceID, PaymentAmt FROM tblPayment WHERE PaymentID > 2";
+    user.Reads("These payments name an invoice that the file does not hold, so no balance counts them:\r"
+               "Payments 3 (invoice 99): choose the invoice again on Payments, or delete the payment.");
     Open();
+    EXPECT_EQ(TakeLog().count("no balance counts them"), 1);
     Click("New");
     EXPECT_EQ(Rows(payments), (QStringList{"3|99|20", "4|Null|0"}));
     Fill("mskPaymentAmount", "50");

@@ -200,5 +200,28 @@ TEST_F(UnreadableAmounts, OnlyTheRateOfAProjectThatCanBeReachedIsNamed)
     EXPECT_EQ(TakeLog().count("not an amount"), 1);
 }
 
+// Payments whose invoice another program deleted count in no balance: they are named, and mended by choosing
+// their invoice again; one of 0.00 is not named.
+TEST_F(UnreadableAmounts, APaymentWhoseInvoiceIsGoneIsNamedAndMendedOnPayments)
+{
+    Connection careless(gDatabasePath);
+    careless.Run("PRAGMA foreign_keys = OFF");
+    careless.Run("INSERT INTO tblPayment (PaymentID, InvoiceID, PaymentAmt) VALUES (5, 99, 50)");
+    careless.Run("INSERT INTO tblPayment (PaymentID, InvoiceID, PaymentAmt) VALUES (6, 98, 0)");
+    ASSERT_TRUE(Start());
+    user.Reads("These payments name an invoice that the file does not hold, so no balance counts them:\r"
+               "Payments 5 (invoice 99): choose the invoice again on Payments, or delete the payment.");
+    GoTo(Tab::Payments);
+    EXPECT_EQ(TakeLog().count("no balance counts them"), 1);
+    Click("Next");
+    EXPECT_EQ(Text("ssdcboPaymentInvoices"), "99");
+    EXPECT_EQ(OpenInvoices().size(), 2);
+    Choose("ssdcboPaymentInvoices", "13");
+    Click("Save");
+    EXPECT_EQ(Rows("SELECT InvoiceID, PaymentAmt FROM tblPayment WHERE PaymentID = 5"), QStringList{"13|50"});
+    EXPECT_EQ(Rows("SELECT InvoiceID, Balance FROM qselOpenInvoices WHERE InvoiceID = 13"),
+              QStringList{"13|-20"});
+}
+
 } // namespace
 } // namespace tarn
