@@ -8,11 +8,15 @@
 namespace tarn {
 namespace {
 
+// A detail that another program stored beyond what any alarm has reads as in a new alarm too, so that the
+// page shows and saves a schedule that rings.
 template <class Number>
-void ReadUnlessNull(const Value& field, Number& number)
+void ReadWithin(const Value& field, Number& number, int lowest, int highest)
 {
-    if (!field.IsNull())
-        number = static_cast<Number>(field.ToInt());
+    if (field.IsNull())
+        return;
+    if (const qint64 stored = field.ToInt(); stored >= lowest && stored <= highest)
+        number = static_cast<Number>(stored);
 }
 
 } // namespace
@@ -41,10 +45,12 @@ Alarm Alarm::Of(const Recordset& row)
     alarm.description = row["AlarmDescription"].ToText();
     if (const Value time = row["AlarmTime"]; !time.IsNull())
         alarm.time = time.ToDateTime().Time();
-    ReadUnlessNull(row["AlarmRecurrence"], alarm.schedule.recurrence);
-    ReadUnlessNull(row["AlarmWeekday"], alarm.schedule.weekday);
-    ReadUnlessNull(row["AlarmMonthday"], alarm.schedule.monthDay);
-    ReadUnlessNull(row["AlarmSpecial"], alarm.schedule.special);
+    constexpr int kLastDay = 31;
+    ReadWithin(row["AlarmRecurrence"], alarm.schedule.recurrence, 0, static_cast<int>(Recurrence::Special));
+    ReadWithin(row["AlarmWeekday"], alarm.schedule.weekday, 0, Qt::Sunday);
+    ReadWithin(row["AlarmMonthday"], alarm.schedule.monthDay, 1, kLastDay);
+    ReadWithin(row["AlarmSpecial"], alarm.schedule.special, static_cast<int>(SpecialDay::None),
+               static_cast<int>(SpecialDay::LastOfMonth));
     alarm.soundFile = row["AlarmSoundFile"].ToText();
     return alarm;
 }

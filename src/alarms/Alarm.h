@@ -25,7 +25,8 @@ struct Schedule {
 };
 
 struct Alarm {
-    // Of the current row. A field of the schedule that holds nothing reads as in a new alarm.
+    // Of the current row. A field of the schedule that holds nothing, or no day or choice that it could mean,
+    // reads as in a new alarm.
     static Alarm Of(const Recordset& row);
 
     bool IsDue(DateTime now) const;

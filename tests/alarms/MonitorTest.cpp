@@ -1,4 +1,5 @@
 #include "alarms/WithAlarms.h"
+#include "platform/db/engine/Connection.h"
 
 #include <QLabel>
 #include <QWindow>
@@ -124,6 +125,50 @@ TEST_F(Monitor, RemovingAnAlarmLeavesTheOneBeingEditedAlone)
     Click("Save");
     EXPECT_EQ(Stored("AlarmDescription, Format(AlarmTime, 'h:nn'), AlarmRecurrence"),
               "Daily|8:00|1; Fresh|10:10|0");
+}
+
+// Another program may store a word, or a number that no option or day has, in a detail of the schedule.
+TEST_F(Monitor, ADetailStoredBeyondAnyAlarmIsShownAndRungAsInANewAlarm)
+{
+    const struct {
+        const char* description;
+        const char* detail;
+        const char* shown;
+    } cases[] = {
+        {"Word", "AlarmRecurrence = 'weekly'", "Just Today"},
+        {"Far", "AlarmRecurrence = 99", "Just Today"},
+        {"Named", "AlarmRecurrence = 2, AlarmWeekday = 'Mon'", "Weekly Monday"},
+        {"Ninth", "AlarmRecurrence = 2, AlarmWeekday = 9", "Weekly Monday"},
+        {"Huge", "AlarmRecurrence = 3, AlarmMonthday = 1e300", "Monthly 1st"},
+        {"Special", "AlarmRecurrence = 4, AlarmSpecial = 7", "Special 1st  Monday"},
+    };
+    Connection file(gDatabasePath);
+    file.Run("PRAGMA ignore_check_constraints = ON");
+    for (const auto& [description, detail, shown] : cases) {
+        AddAlarm(description, {10, 1});
+        file.Run(QString("UPDATE tblAlarm SET %1 WHERE AlarmDescription = '%2'").arg(detail, description));
+    }
+    StartAsAnn();
+    for (const auto& [description, detail, shown] : cases) {
+        Choose("lstAlarms", description);
+        QStringList texts;
+        for (int option = 0; option < 5; ++option) {
+            const QString name = QString("optAlarmRecurrence(%1)").arg(option);
+            if (IsChecked(name))
+                texts += Text(name);
+        }
+        for (const char* picker : {"cboAlarmsWeekDay", "txtAlarmsDayOfMonth", "cboAlarmsSpecial"}) {
+            if (IsShown(picker))
+                texts += Text(picker);
+        }
+        EXPECT_EQ(texts.join(u' '), shown) << description;
+    }
+    clock.Advance(5s);
+    Click("sscmdAlarmSet");
+    RunTo("10:01:05");
+    EXPECT_EQ(Reminder(), "10:01:00 AM\nWord");
+    PressOK();
+    EXPECT_EQ(Reminder(), "10:01:00 AM\nFar");
 }
 
 TEST_F(Monitor, RingsBehindAModalDialogAndWhileTheMainWindowIsAway)

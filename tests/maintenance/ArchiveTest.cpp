@@ -30,7 +30,9 @@ protected:
     // The working times' numbers, then the archived ones'.
     QString Places()
     {
-        return Column("SELECT TimeID FROM tblTime") + " / " + Column("SELECT TimeID FROM tblArchive");
+        // As stored: a page reads a number that another program stored as a word as Null.
+        return Column("SELECT TimeID & '' FROM tblTime") + " / " +
+               Column("SELECT TimeID & '' FROM tblArchive");
     }
 };
 

@@ -166,7 +166,7 @@ TEST_F(Import, RowsWithValuesThatTheirFieldsCannotHoldStayBehind)
     user.Picks(source);
     user.Reads(kSomeStayedBehind + "The log names them.");
     Menu("mnuFileImport");
-    EXPECT_EQ(Column("SELECT TimeID, StartTime, TaskID FROM tblTime WHERE TimeID > 3"),
+    EXPECT_EQ(Column("SELECT TimeID, StartTime, TaskID & '' FROM tblTime WHERE TimeID > 3"),
               "4|2026-12-01 09:00:00|zz 5|2026-11-06 09:00:00|2 6|2026-11-07 09:00:00|3");
     EXPECT_EQ(Column("SELECT * FROM tblTask"), "1|Coding 2|Meeting 3|Gamma");
     EXPECT_EQ(Column("SELECT AlarmID FROM tblAlarm"), "5");

@@ -1,4 +1,5 @@
 #include "SmallFirm.h"
+#include "billing/reports/InvoiceTable.h"
 #include "billing/reports/ReportTables.h"
 #include "platform/db/Structure.h"
 
@@ -39,6 +40,26 @@ TEST_F(BillingReport, OnlyAFilterOnTheClientLimitsTheRows)
                     testing::Each(Values{condition}));
         EXPECT_EQ(MakeBillingReportTable(6, " AND " + condition), payments);
         EXPECT_EQ(MakeBillingReportTable(7, " AND " + condition), details);
+    }
+}
+
+// Another program may add a second firm row or delete the only one; Options edits the first.
+TEST_F(BillingReport, TheFirstFirmRowIsTheLetterheadAndASecondOrNoneChangesNoRow)
+{
+    const struct {
+        const char* change;
+        Value letterhead;
+    } cases[] = {{"INSERT INTO tblBiller (BillerName) VALUES ('Other')", "Hale & Finch"},
+                 {"DELETE FROM tblBiller", Value()}};
+    for (const auto& [change, letterhead] : cases) {
+        Run(change);
+        EXPECT_EQ(MakeBillingReportTable(5, ""), 2);
+        EXPECT_EQ(MakeBillingReportTable(6, ""), 3);
+        EXPECT_EQ(MakeBillingReportTable(7, ""), 6);
+        EXPECT_THAT(WorkRows("SELECT DISTINCT BillerName FROM ztblBillingDetail"),
+                    ElementsAre(Values{letterhead}));
+        EXPECT_EQ(MakeInvoiceTable(1), 2);
+        EXPECT_THAT(Print(kInvoiceReportFile), ElementsAre(Shows("Total $145.00\nAccount Balance $100.00")));
     }
 }
 

@@ -121,6 +121,16 @@ TEST_F(TimeReport, AnyYesThatAnotherProgramStoredIsBillableInTheRowsAndTheHours)
     EXPECT_THAT(Print("TimesByClient.rpt"), ElementsAre(Shows("Grand Total 1.32 1.32")));
 }
 
+TEST_F(TimeReport, ASecondFirmRowOrNoneChangesNoRowOrHour)
+{
+    for (const char* change :
+         {"INSERT INTO tblBiller (BillerName) VALUES ('Other')", "DELETE FROM tblBiller"}) {
+        Run(change);
+        EXPECT_EQ(MakeTimeReportTable({}), 5);
+        EXPECT_THAT(Print("TimesByClient.rpt"), ElementsAre(Shows("Grand Total 1.65 1.32")));
+    }
+}
+
 TEST_F(TimeReport, ATimeWhoseDatesCannotBeReadCountsNoHoursAndSpoilsNothing)
 {
     Connection(gDatabasePath).Run("UPDATE tblTime SET StartTime = 'hello' WHERE Comments = 'a'");

@@ -18,6 +18,10 @@ const QString kPaymentAmt = "Cents(tblPayment.PaymentAmt)";
 // A payment whose amount is no amount (a word, a number too large) reads as Null; so do the sums it is in.
 const QString kPaymentReadable = "Fits(tblPayment.PaymentAmt)";
 
+// The firm's letterhead is the first row of tblBiller, the one that Options edits: a second row that another
+// program added doubles no line or sum, and a file without one still prints, without a letterhead.
+const QString kLetterhead = " LEFT JOIN (SELECT TOP 1 * FROM tblBiller) AS tblBiller ON True";
+
 const QString kReportTimes =
     "SELECT tblTime.EmployeeID, [LastName] & ', ' & [FirstName] AS Employee, tblTime.ClientID, "
     "tblClient.ClientName, tblTime.ProjectID, tblProject.ProjectDescription, tblTime.TaskID, "
@@ -27,10 +31,11 @@ const QString kReportTimes =
     "HoursToMin, CInt(DateDiff('n',[StartTime],[EndTime])/15)*0.25 AS HoursToQuarter, "
     "CInt(DateDiff('n',[StartTime],[EndTime])/30)*0.5 AS HoursToHalf, "
     "CInt(DateDiff('n',[StartTime],[EndTime])/60) AS HoursToHour, tblBiller.BillerName "
-    "FROM tblBiller, tblTask INNER JOIN ((tblClient INNER JOIN tblProject ON tblClient.ClientID = "
+    "FROM tblTask INNER JOIN ((tblClient INNER JOIN tblProject ON tblClient.ClientID = "
     "tblProject.ClientID) INNER JOIN (tblEmployee INNER JOIN tblTime ON tblEmployee.EmployeeID = "
     "tblTime.EmployeeID) ON (tblProject.ProjectID = tblTime.ProjectID) AND (tblProject.ClientID = "
-    "tblTime.ClientID)) ON tblTask.TaskID = tblTime.TaskID";
+    "tblTime.ClientID)) ON tblTask.TaskID = tblTime.TaskID" +
+    kLetterhead;
 
 const QString kTimes =
     "SELECT tblTime.TimeID, [LastName] & ', ' & [FirstName] AS Employee, tblClient.ClientName, "
@@ -118,11 +123,11 @@ const QString kInvoicePrep =
     "tblBiller.BillerState, tblBiller.BillerZip, tblBiller.BillerZipNoMask, tblBiller.BillerVoice, "
     "tblBiller.BillerVoiceNoMask, tblBiller.BillerFax, tblBiller.BillerFaxNoMask, "
     "tblBiller.BillerEmail, tblBiller.BillerInternet, tblBiller.BillerMessage "
-    "FROM tblBiller, (tblInvoice LEFT JOIN tblClient ON tblClient.ClientName = tblInvoice.ClientName And " +
+    "FROM (tblInvoice LEFT JOIN tblClient ON tblClient.ClientName = tblInvoice.ClientName And " +
     kFirstOfItsName +
     ") "
-    "LEFT JOIN qaggClientBalance ON tblInvoice.ClientName = qaggClientBalance.ClientName "
-    "ORDER BY tblInvoice.InvoiceID;";
+    "LEFT JOIN qaggClientBalance ON tblInvoice.ClientName = qaggClientBalance.ClientName" +
+    kLetterhead + " ORDER BY tblInvoice.InvoiceID;";
 
 const QString kInvoice =
     "SELECT qselInvoicePrep.InvoiceID, qselInvoicePrep.InvoiceDate, qselInvoicePrep.InvoiceRange, "
@@ -156,18 +161,16 @@ const QString kBilling =
     "CDbl(tblInvoiceItems.ItemRate) AS ItemRate, 0 As ItemType, tblBiller.BillerName, " +
     LineAmountSql() + " AS ItemAmt, " + LineReadableSql() +
     " AS AmountsReadable "
-    "FROM tblBiller, tblInvoice INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
-    "tblInvoiceItems.InvoiceID "
-    "UNION ALL SELECT " +
-    kInvoiceFields + ", Max(tblInvoiceItems.ItemID) + 1 AS ItemID, " + kLineSum +
-    " AS ItemQty, 'Value Added Tax' AS ItemDesc, [" + kVatPercentName +
+    "FROM tblInvoice INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
+    "tblInvoiceItems.InvoiceID" +
+    kLetterhead + " UNION ALL SELECT " + kInvoiceFields + ", Max(tblInvoiceItems.ItemID) + 1 AS ItemID, " +
+    kLineSum + " AS ItemQty, 'Value Added Tax' AS ItemDesc, [" + kVatPercentName +
     "] / 100 AS ItemRate, 0 As ItemType, tblBiller.BillerName, " + VatSql(kLineSum) + " AS ItemAmt, " +
     AllReadableSql(LineReadableSql()) +
     " AS AmountsReadable "
-    "FROM tblBiller, tblInvoice INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
-    "tblInvoiceItems.InvoiceID "
-    "WHERE [" +
-    kVatPercentName +
+    "FROM tblInvoice INNER JOIN tblInvoiceItems ON tblInvoice.InvoiceID = "
+    "tblInvoiceItems.InvoiceID" +
+    kLetterhead + " WHERE [" + kVatPercentName +
     "] <> 0 "
     "GROUP BY " +
     kInvoiceFields +
@@ -177,8 +180,8 @@ const QString kBilling =
     kPaymentAmt + ") AS ItemRate, 1 As ItemType, tblBiller.BillerName, " + kPaymentAmt + " AS ItemAmt, " +
     kPaymentReadable +
     " AS AmountsReadable "
-    "FROM tblBiller, tblInvoice INNER JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
-    "ORDER BY InvoiceID, ItemType, ItemID;";
+    "FROM tblInvoice INNER JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID" +
+    kLetterhead + " ORDER BY InvoiceID, ItemType, ItemID;";
 
 // An invoice paid in full leaves the list; one paid too much stays with its credit.
 const QString kOpenInvoices = "SELECT tblInvoice.InvoiceID, tblInvoice.ClientName, tblInvoice.InvoiceDate, " +
@@ -199,8 +202,8 @@ const QString kAcctsReceivable =
     ")) AS DateDue, IIf(DateDiff('d',[InvoiceDate],Now())-" + kDueIn +
     "<0,Null,DateDiff('d',[InvoiceDate],Now())-" + kDueIn +
     ") AS PastDue, tblBiller.BillerName "
-    "FROM tblBiller, " +
-    kOwedAndPaid + " Where " + kOpen + " And (" + kNotPrepaid +
+    "FROM " +
+    kOwedAndPaid + kLetterhead + " Where " + kOpen + " And (" + kNotPrepaid +
     ") "
     "ORDER BY DateDiff('d',[InvoiceDate],Now())-" +
     kDueIn + " DESC;";
@@ -211,8 +214,8 @@ const QString kClientPaymentHistory =
     kPaymentAmt +
     " AS PaymentAmt, "
     "tblBiller.BillerName "
-    "FROM tblBiller, tblInvoice INNER JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
-    "ORDER BY tblInvoice.ClientName, tblPayment.PaymentDate, tblPayment.PaymentID;";
+    "FROM tblInvoice INNER JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID" +
+    kLetterhead + " ORDER BY tblInvoice.ClientName, tblPayment.PaymentDate, tblPayment.PaymentID;";
 
 } // namespace
 

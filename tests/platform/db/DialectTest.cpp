@@ -74,6 +74,22 @@ TEST_F(Dialect, ADateThatAnotherProgramStoredAsNoDateIsReadAsNullButATextMustBeA
         EXPECT_ERROR(database.Select(QString("SELECT ") + text), TypeMismatch) << text;
 }
 
+// As a page reads it, so that the page shows it blank rather than fail.
+TEST_F(Dialect, AWholeNumberThatAnotherProgramStoredAsNoNumberIsReadAsNull)
+{
+    Connection careless(path);
+    careless.Run("PRAGMA foreign_keys = OFF");
+    careless.Run("PRAGMA ignore_check_constraints = ON");
+    const std::pair<const char*, const char*> stored[] = {
+        {"'one'", "Null"}, {"X'0001'", "Null"}, {"1e300", "Null"}, {"-9.3e18", "Null"}, {"7", "7"}};
+    for (const auto& [value, read] : stored) {
+        SCOPED_TRACE(value);
+        careless.Run(QString("UPDATE Book SET BookID = %1, AuthorID = %1 WHERE Title = 'One'").arg(value));
+        EXPECT_EQ(Rows(database, "SELECT BookID, AuthorID FROM Book WHERE Title = 'One'"),
+                  QString("%1|%1").arg(read));
+    }
+}
+
 TEST_F(Dialect, AYesNoThatAnotherProgramStoredAsOneIsYes)
 {
     Connection(path).Run("UPDATE Book SET InPrint = 1 WHERE BookID = 1 AND AuthorID = 2");

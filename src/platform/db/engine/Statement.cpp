@@ -69,7 +69,7 @@ qint64 Statement::Run()
 
 Value Statement::Read(int column, FieldType type) const
 {
-    return ValueOf(sqlite3_column_value(mStatement.get(), column), type);
+    return ColumnValueOf(sqlite3_column_value(mStatement.get(), column), type);
 }
 
 qint64 Statement::Int(int column) const

@@ -137,6 +137,25 @@ Value ValueOf(sqlite3_value* value, FieldType type)
     }
 }
 
+Value ColumnValueOf(sqlite3_value* value, FieldType type)
+{
+    if (type != FieldType::Integer && type != FieldType::Long && type != FieldType::AutoNumber)
+        return ValueOf(value, type);
+    constexpr double kBeyondCount = 0x1p63;
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_BLOB:
+        return {};
+    case SQLITE_FLOAT:
+        return std::abs(sqlite3_value_double(value)) < kBeyondCount ? ValueOf(value, type) : Value();
+    case SQLITE_TEXT: {
+        const Value text = ValueOf(value, FieldType::Text);
+        return Currency::FromText(text.ToText()) ? text : Value();
+    }
+    default:
+        return ValueOf(value, type);
+    }
+}
+
 Value Coerce(const Value& value, FieldType type)
 {
     if (value.IsNull() && type != FieldType::YesNo)
