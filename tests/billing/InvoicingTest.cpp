@@ -256,5 +256,87 @@ TEST_F(Invoicing, WhatIsBilledAndReportedIsWhatTheListShows)
         "Acme|Design|Coding|2");
 }
 
+// Another program, with the fields' rules and the relations off, stored times that cannot stand and keys that
+// no field holds, each with a part that a plain comparison would find. Only the sound time is billed,
+// totalled and reported, each of the others is named, and nothing reaches the error report.
+TEST_F(Invoicing, ValuesThatTheirFieldsCannotHoldAreBilledAsNothing)
+{
+    AddTime("2026-12-08 09:00", "2026-12-08 11:00");
+    Connection file(gDatabasePath);
+    file.Run("PRAGMA foreign_keys = OFF");
+    file.Run("PRAGMA ignore_check_constraints = ON");
+    for (const char* part : {"INSERT INTO tblProject VALUES (2, 1.5, 'Half', 10, Null)",
+                             "INSERT INTO tblProject VALUES (2, 'abc', 'Word', 10, Null)",
+                             "INSERT INTO tblProject VALUES (2, X'00FF', 'Binary', 10, Null)",
+                             "INSERT INTO tblEmployee (EmployeeID, LastName) VALUES (2147483648, 'Far')",
+                             "INSERT INTO tblTask VALUES (2147483648, 'Far')",
+                             "INSERT INTO tblClient (ClientID, ClientName) VALUES (2147483648, 'Far')",
+                             "INSERT INTO tblProject VALUES (2147483648, 1, 'Far', 10, Null)"})
+        file.Run(part);
+    const struct {
+        const char* start;
+        const char* end;
+        const char* parts; // employee, client, project, task
+    } times[] = {
+        // 2 and 6 cannot stand, 3 to 5 have a date that is none
+        {"'2026-12-09 10:00:00'", "Null", "2, 2, 1, 1"},
+        {"'2026-12-09 10:00:00'", "'abc'", "2, 2, 1, 1"},
+        {"'2026-12-09 10:00:00'", "'2026-12-09 10:00:00.999'", "2, 2, 1, 1"},
+        {"'2026-12-09 25:61:00'", "'2026-12-09 12:00:00'", "2, 2, 1, 1"},
+        {"'2026-12-09 10:00:00'", "'2026-12-09 06:00:00'", "2, 2, 1, 1"},
+        // 7 to 12 have a key that no field holds
+        {"'2026-12-09 10:00:00'", "'2026-12-09 11:00:00'", "2, 2, 1.5, 1"},
+        {"'2026-12-09 10:00:00'", "'2026-12-09 11:00:00'", "2, 2, 'abc', 1"},
+        {"'2026-12-09 10:00:00'", "'2026-12-09 11:00:00'", "2, 2, X'00FF', 1"},
+        {"'2026-12-09 10:00:00'", "'2026-12-09 11:00:00'", "2147483648, 2, 1, 1"},
+        {"'2026-12-09 10:00:00'", "'2026-12-09 11:00:00'", "2, 2, 1, 2147483648"},
+        {"'2026-12-09 10:00:00'", "'2026-12-09 11:00:00'", "2, 2147483648, 1, 1"},
+    };
+    for (const auto& time : times)
+        file.Run(QString("INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, "
+                         "Billable) VALUES (%1, %2, %3, -1)")
+                     .arg(time.start, time.end, time.parts));
+    Open();
+    InExclude([] {
+        EXPECT_EQ(Items("lstExclude"), QStringList{"Acme"});
+        Click("cmdExclude(0)");
+    });
+    EXPECT_EQ(Lines(), QStringList{"1|1|2|Design|75"});
+
+    const QString warning =
+        "The recorded times numbered 3, 4 and 5 have a start or end that is not a date.\r"
+        "They are listed on Recorded Times without those dates, and can be deleted there.\r\r"
+        "The recorded times numbered 2 and 6 have no start or end, or end before they start.\r"
+        "No invoice, total or report counts them; type their starts and ends again on Recorded Times, or "
+        "delete them there.\r\r"
+        "The recorded times numbered 7, 8, 9, 10, 11 and 12 lack their employee, client, project or task.\r"
+        "They are not listed on Recorded Times, and no invoice, total or report counts them.";
+    user.Answers(warning + "\rDo you wish to delete these times?", Answer::No);
+    GoTo(Tab::RecordedTimes);
+    EXPECT_EQ(Text("RecordCount"), "Record: 1 of 6");
+    Menu("mnuEditSelectAll");
+    user.Reads("One or more of the selected records has no start or end, or ends before it starts, so its "
+               "hours are not known.\r\n\r\nType its start and end again on Recorded Times, or leave it out, "
+               "and retry.");
+    RightClick("tgrdTimes");
+    Menu("mnuGeneratePopup");
+    user.Reads("2.00");
+    RightClick("tgrdTimes");
+    Menu("TotalPopup");
+    InvoiceRows({0});
+    ClickCell(kGrid, 1, 1);
+    Type("d\t\t"); // the previous cycle's hours of the project
+    EXPECT_EQ(Lines().mid(1), (QStringList{"2|1|2|Design|75", "2|2|2|Design|75"}));
+    EXPECT_EQ(TakeLog().count(QString(warning).replace(u'\r', u' ')), 1);
+
+    GoTo(Tab::Reports);
+    Click("optReportDates(4)");
+    Choose("dblstReports", "Times by Project");
+    Menu("mnuFilePrint(0)");
+    EXPECT_EQ(tarn::Rows(Database::Open(WorkDatabasePath()),
+                         "SELECT Count(*), Sum(HoursToMin), Min(ProjectDescription) FROM ztblReportTimes"),
+              "5|2|Design");
+}
+
 } // namespace
 } // namespace tarn
