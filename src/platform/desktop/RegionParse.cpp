@@ -1,3 +1,4 @@
+#include "platform/desktop/Clock.h"
 #include "platform/desktop/Region.h"
 
 #include <algorithm>
@@ -220,14 +221,7 @@ std::optional<Value> ParseMoment(QStringView text)
     return {};
 }
 
-} // namespace
-
-std::optional<DateTime> ParseDateTime(QStringView text)
-{
-    return ParseDateAnswer(text, std::nullopt);
-}
-
-std::optional<DateTime> ParseDateAnswer(QStringView text, std::optional<int> missingYear)
+std::optional<DateTime> ParseDate(QStringView text, std::optional<int> missingYear)
 {
     Scanner scanner(text);
     const QDate date = TakeDate(scanner, missingYear);
@@ -235,6 +229,18 @@ std::optional<DateTime> ParseDateAnswer(QStringView text, std::optional<int> mis
     if (!date.isValid() || !time)
         return {};
     return DateTime(date, *time);
+}
+
+} // namespace
+
+std::optional<DateTime> ParseDateTime(QStringView text)
+{
+    return ParseDate(text, std::nullopt);
+}
+
+std::optional<DateTime> ParseDateAnswer(QStringView text)
+{
+    return ParseDate(text, Today().year());
 }
 
 std::optional<QTime> ParseTime(QStringView text)
