@@ -8,6 +8,7 @@
 #include "platform/controls/Prompts.h"
 #include "timing/Choices.h"
 #include "timing/SteppedSpan.h"
+#include "timing/TimeEntry.h"
 #include "ui/shared/Lists.h"
 #include "ui/shared/Widgets.h"
 
@@ -16,7 +17,6 @@
 namespace tarn {
 namespace {
 
-constexpr int kCommentsSize = 255;
 constexpr int kHalf = FieldGrid::kColumns / 2;
 
 } // namespace

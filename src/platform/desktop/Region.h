@@ -38,6 +38,8 @@ QString FormatValue(const Value& value);
 
 // A date with its year, perhaps followed by a time of day. Blanks around the parts are passed over.
 std::optional<DateTime> ParseDateTime(QStringView text);
+// The same, as that region writes it, whichever region is in use.
+std::optional<DateTime> ParseDateTimeIn(QStringView text, const Region& region);
 // The one reader of a date typed as an answer (Find, Between..., Archive, Restore): as ParseDateTime, and a
 // date typed as its month and day alone, in the regional order ("11/15", "15.11."), lies in this year, as a
 // person answering a question means it. A box that shows a blank year does not use this.
