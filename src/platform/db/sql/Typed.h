@@ -17,6 +17,10 @@ struct Typed {
     // Of an amount read from a table: the stored value, which may be what the field cannot hold and reads as
     // Null. A copy that skips refused rows tests it.
     QString stored{};
+    // Of a whole number read from a table: the test that the stored value is one that its field holds, a
+    // whole number within the field's own range. A join asks it of its keys, since a key is a whole number or
+    // none.
+    QString fits{};
 
     Typed() = default;
     Typed(QString text, FieldType valueType) : sql(std::move(text)), type(valueType), isNull(false) {}
