@@ -156,10 +156,13 @@ void TimesPage::Load()
     Requery();
 }
 
-// The rounding may have changed.
+// The rounding may have changed, and the billing cycle that a range of cycles follows.
 void TimesPage::ApplySettings()
 {
-    if (dtaTimes->IsOpen())
+    const bool ofCycles = mRange == DateRange::CurrentCycle || mRange == DateRange::PreviousCycle;
+    if (ofCycles && DatesCondition(mRange) != mShell.mBilledTimesDATES)
+        ApplyRange(mRange, DatesCondition(mRange));
+    else if (dtaTimes->IsOpen())
         ShowHours();
 }
 

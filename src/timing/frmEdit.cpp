@@ -9,6 +9,7 @@
 #include "platform/desktop/Clock.h"
 #include "timing/Choices.h"
 #include "timing/SteppedSpan.h"
+#include "timing/TimeEntry.h"
 #include "ui/shared/Lists.h"
 #include "ui/shared/Widgets.h"
 
@@ -17,7 +18,6 @@
 namespace tarn {
 namespace {
 
-constexpr int kCommentsSize = 255;
 constexpr int kHalf = FieldGrid::kColumns / 2;
 
 } // namespace

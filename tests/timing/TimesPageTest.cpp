@@ -361,6 +361,35 @@ TEST_F(Times, TheRangeAndThatOfTheReportsFollowEachOther)
     EXPECT_EQ(Listed(), "45");
 }
 
+// A range of cycles follows the billing cycle that Options sets, at once.
+TEST_F(Times, ARangeOfCyclesFollowsTheBillingCycleAsSoonAsItChanges)
+{
+    AddDailyTimes(46, 60);
+    Open();
+    const auto chooseCycle = [this](const QString& cycle) {
+        user.WorksIn("frmOptions", [&] {
+            Click(cycle);
+            Click("cmdOptions(0)");
+        });
+        Menu("mnuToolsOptions");
+    };
+    Click("optBilledTimes(4)");
+    EXPECT_EQ(Listed(), "37 38 39 40 41 42 43") << "Monday 7 to Sunday 13 December";
+    Click("tgrdTimes");
+    Press(Qt::CTRL | Qt::Key_End);
+    ASSERT_EQ(Position(), "Record: 7 of 7");
+    chooseCycle("optOptionsRounding(2)");
+    EXPECT_EQ(Position(), "Record: 7 of 7") << "the same range stays where it was";
+
+    chooseCycle("optOptionsBilling(3)");
+    EXPECT_TRUE(IsChecked("optBilledTimes(4)"));
+    EXPECT_EQ(Grid().model()->rowCount(), 30);
+    EXPECT_EQ(Cell(0, kTimeID) + u' ' + Cell(29, kTimeID), "1 30") << "November";
+    Click("optBilledTimes(3)");
+    chooseCycle("optOptionsBilling(0)");
+    EXPECT_EQ(Listed(), "44 45 46") << "from Monday 14 December";
+}
+
 TEST_F(Times, AHiddenListIsReadOnlyWhenItIsShownAgain)
 {
     Open();
