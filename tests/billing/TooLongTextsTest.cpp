@@ -1,5 +1,5 @@
 // Texts longer than their fields, which only another program can store: they read as no text on every page,
-// report and job, and spoil nothing else.
+// report and job, and spoil nothing else. So do terms that put the due date beyond the calendar.
 #include "billing/reports/WorkDatabase.h"
 #include "platform/db/engine/Connection.h"
 #include "support/ScriptedPrinters.h"
@@ -76,6 +76,8 @@ TEST_F(TooLongTexts, ReadAsNoTextOnEveryPageReportAndJob)
         {"tblBiller.BillerMessage", "1", longText},
         {"tblTerms.Terms", "TermsID = 1", longText, false},
         {"tblInvoice.Terms", "InvoiceID = 7", longText},
+        // Not too long, but due beyond the years of a file.
+        {"tblInvoice.Terms", "InvoiceID = 7", "Net 3000000"},
         {"tblInvoice.PONumber", "InvoiceID = 7", longText},
         {"tblInvoice.Notes", "InvoiceID = 7", longText},
         {"tblInvoiceItems.ItemDesc", "InvoiceID = 7", longText},
