@@ -84,16 +84,14 @@ QString InsertSql(const StoredTable& table, const NewRow& row, const SelectPlan&
     if (!skipRefused)
         return "INSERT " + into + rows.Sql() + ") AS new";
 
-    // An amount that cannot be read arrives as Null; the row is refused by what was stored.
+    // A value that cannot be read arrives as Null; the row is refused by what was stored.
     QStringList columns = rows.OutputSql();
     QStringList readable{HasParents(table, row), SuitsFields(table, row)};
     for (const Output& output : rows.outputs) {
-        if (output.value.stored.isEmpty())
+        if (output.value.fits.isEmpty())
             continue;
         readable += "new.c" + QString::number(columns.size());
-        columns += QString("tarn_suits(%1, %2) IS NOT 0")
-                       .arg(output.value.stored)
-                       .arg(static_cast<int>(output.value.type));
+        columns += output.value.fits;
     }
     return "INSERT OR IGNORE " + into + rows.Sql(columns, true) + ") AS new WHERE " +
            JoinBalanced(readable, " AND ");

@@ -32,17 +32,24 @@ QString KeyFitsSql(const QString& column, FieldType type)
 Source TableSource(const TablePointer& table)
 {
     Source source{.alias = NewAlias(), .sql = table->Sql(), .table = table};
-    // An amount or a quantity that its field cannot hold reads as Null, by the rule of Fits.
+    // A value that its field cannot hold reads as Null, by the rule of Fits: an amount or a quantity that is
+    // no amount, and a text longer than its field. Only another program can have stored one.
     const auto read = [&](const FieldDef& field) {
         const QString column = source.alias + u'.' + QuoteName(field.name);
+        if (field.type == FieldType::Text && field.size > 0) {
+            const QString fits = QString("length(%1) <= %2").arg(column).arg(field.size);
+            Typed value(QString("CASE WHEN %1 THEN %2 END").arg(fits, column), field.type);
+            value.fits = u'(' + fits + ") IS NOT 0";
+            return value;
+        }
         if (field.type != FieldType::Currency && field.type != FieldType::Single) {
             Typed value(column, field.type);
-            value.fits = KeyFitsSql(column, field.type);
+            value.keyFits = KeyFitsSql(column, field.type);
             return value;
         }
         Typed value(Apply("tarn_stored", {column, QString::number(static_cast<int>(field.type))}),
                     field.type);
-        value.stored = column;
+        value.fits = QString("tarn_suits(%1, %2) IS NOT 0").arg(column).arg(static_cast<int>(field.type));
         return value;
     };
     for (const FieldDef& field : table->fields) {
