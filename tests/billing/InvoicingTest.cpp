@@ -185,6 +185,33 @@ TEST_F(Invoicing, NothingIsBilledAtARateThatCannotBeRead)
     EXPECT_EQ(TakeLog().count("not an amount"), 1);
 }
 
+// The rate that cannot be read is that of a client's second project: the first one's line is no reason to
+// bill.
+TEST_F(Invoicing, NothingIsBilledWhenTheSecondProjectsRateCannotBeRead)
+{
+    AddHour(7, 2, 1);
+    AddHour(8, 2, 2);
+    Connection(gDatabasePath)
+        .Run("UPDATE tblProject SET HourlyRate = X'00FF' WHERE ClientID = 2 AND ProjectID = 2");
+    user.Reads(
+        "These amounts are stored as something that is not an amount, so the balances and totals "
+        "that depend on them are shown blank:\rThe hourly rate of the projects \"Build\" of Acme: type "
+        "it again in the client's projects.");
+    Open();
+    const QString refused =
+        "Nothing was invoiced: the hourly rate of the projects \"Build\" of Acme is stored "
+        "as something that is not an amount.\rType it again in the client's projects";
+    user.Reads(refused + ".");
+    InvoiceRows({0, 1});
+    InExclude([&] {
+        user.Reads(refused + ", or select the client to leave it out.");
+        Click("cmdExclude(0)");
+        Click("cmdExclude(1)");
+    });
+    EXPECT_EQ(Headers() + Lines(), QStringList());
+    TakeLog();
+}
+
 TEST_F(Invoicing, AllWaysOfInvoicingGiveTheSameHours)
 {
     for (const char* end : {"09:15", "09:20", "09:30", "09:45", "09:50", "10:30", "11:30"})
