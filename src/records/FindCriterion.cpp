@@ -9,7 +9,7 @@ std::optional<FindCriterion> MakeFindCriterion(const Column& field, Match match,
 {
     const QString name = u'[' + field.name + u']';
     if (field.type == FieldType::DateTime) {
-        const auto moment = ParseDateTime(text);
+        const auto moment = ParseDateAnswer(text);
         if (!moment)
             return std::nullopt;
         return FindCriterion{"DateDiff('d', " + name + ", ?) = 0", *moment};

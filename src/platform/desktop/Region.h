@@ -45,10 +45,12 @@ QString FormatValue(const Value& value);
 
 // A date with its year, perhaps followed by a time of day. Blanks around the parts are passed over.
 std::optional<DateTime> ParseDateTime(QStringView text);
-// The same, and a date typed as its month and day alone, in the regional order ("11/15", "15.11."), lies in
-// the missing year, as a person answering a question means it. A box that shows a blank year does not use
-// this.
-std::optional<DateTime> ParseDateAnswer(QStringView text, std::optional<int> missingYear);
+// The same, as that region writes it, whichever region is in use.
+std::optional<DateTime> ParseDateTimeIn(QStringView text, const Region& region);
+// The one reader of a date typed as an answer (Find, Between..., Archive, Restore): as ParseDateTime, and a
+// date typed as its month and day alone, in the regional order ("11/15", "15.11."), lies in this year, as a
+// person answering a question means it. A box that shows a blank year does not use this.
+std::optional<DateTime> ParseDateAnswer(QStringView text);
 // With "AM" or "PM", or on the 24-hour clock.
 std::optional<QTime> ParseTime(QStringView text);
 // Also reads a currency symbol, brackets for a debt, and an exponent as in 1.5e3. Misplaced group marks make

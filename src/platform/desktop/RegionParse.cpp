@@ -1,3 +1,4 @@
+#include "platform/desktop/Clock.h"
 #include "platform/desktop/Region.h"
 
 #include <algorithm>
@@ -54,9 +55,8 @@ private:
 };
 
 // An invalid date when the text does not begin with one. Without a missing year, a date must have its own.
-QDate TakeDate(Scanner& scanner, std::optional<int> missingYear = {})
+QDate TakeDate(Scanner& scanner, const Region& region, std::optional<int> missingYear = {})
 {
-    const Region& region = CurrentRegion();
     const int first = scanner.TakeSmallNumber();
     if (!scanner.TakeEither(region.dateSep, u'/'))
         return {};
@@ -228,21 +228,31 @@ std::optional<Value> ParseMoment(QStringView text)
     return {};
 }
 
-} // namespace
-
-std::optional<DateTime> ParseDateTime(QStringView text)
-{
-    return ParseDateAnswer(text, std::nullopt);
-}
-
-std::optional<DateTime> ParseDateAnswer(QStringView text, std::optional<int> missingYear)
+std::optional<DateTime> ParseDate(QStringView text, const Region& region, std::optional<int> missingYear)
 {
     Scanner scanner(text);
-    const QDate date = TakeDate(scanner, missingYear);
+    const QDate date = TakeDate(scanner, region, missingYear);
     const auto time = scanner.Rest().isEmpty() ? QTime(0, 0) : ParseTime(scanner.Rest());
     if (!date.isValid() || !time)
         return {};
     return DateTime(date, *time);
+}
+
+} // namespace
+
+std::optional<DateTime> ParseDateTime(QStringView text)
+{
+    return ParseDate(text, CurrentRegion(), std::nullopt);
+}
+
+std::optional<DateTime> ParseDateTimeIn(QStringView text, const Region& region)
+{
+    return ParseDate(text, region, std::nullopt);
+}
+
+std::optional<DateTime> ParseDateAnswer(QStringView text)
+{
+    return ParseDate(text, CurrentRegion(), Today().year());
 }
 
 std::optional<QTime> ParseTime(QStringView text)
