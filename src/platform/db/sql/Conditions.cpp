@@ -49,7 +49,8 @@ namespace {
 // so that its negation is not true either.
 QString KeysFit(const Expr& expr, const std::vector<Typed>& operands)
 {
-    if (expr.name != "=" || operands.size() != 2 || operands[0].keyFits.isEmpty() || operands[1].keyFits.isEmpty())
+    if (expr.name != "=" || operands.size() != 2 || operands[0].keyFits.isEmpty() ||
+        operands[1].keyFits.isEmpty())
         return {};
     const bool narrower = operands[1].type == FieldType::Integer && operands[0].type != FieldType::Integer;
     return " AND (" + operands[narrower ? 1 : 0].keyFits + " OR NULL)";
