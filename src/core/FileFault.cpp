@@ -46,7 +46,7 @@ QString ReasonOf(Kind kind, const Error& error, const QString& name)
     case Kind::Locked:
         return name + " is in use: another workstation is writing to it.";
     case Kind::ReadOnly:
-        return name + " may only be read, not changed.";
+        return name + " is read-only.";
     case Kind::Unreachable:
         return name + " cannot be opened.";
     case Kind::Damaged:

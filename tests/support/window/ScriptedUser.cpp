@@ -91,7 +91,7 @@ QString ScriptedUser::DataFileLocked()
 QString ScriptedUser::DataFileReadOnly()
 {
     return "The file '" + gDatabasePath +
-           "' may only be read, not changed.\r\rNothing has been changed.  Ask for write access to the file "
+           "' is read-only.\r\rNothing has been changed.  Ask for write access to the file "
            "and "
            "its folder, or choose another data file in Tools > Options.";
 }
