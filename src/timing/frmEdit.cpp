@@ -94,7 +94,7 @@ void frmEdit::Form_Load(const Recordset& row)
     cboEditClient->SelectKey(mClientId);
     FillList(*cboEditTask, kTaskChoices);
     cboEditTask->SelectKey(row["TaskID"].ToInt());
-    txtEditComments->setPlainText(row["Comments"].ToText());
+    txtEditComments->SetText(row["Comments"].ToText());
     chkEditBillable->setChecked(row["Billable"].ToBool());
     mSpan->Set(row["StartTime"].ToDateTime(), row["EndTime"].ToDateTime());
 }
