@@ -21,7 +21,7 @@ std::optional<FindCriterion> MakeFindCriterion(const Column& field, Match match,
         return FindCriterion{name + " = ?", *yes};
     }
     if (field.type != FieldType::Text) {
-        const auto number = ParseNumber(text);
+        const auto number = field.type == FieldType::Currency ? ParseAmount(text) : ParseNumber(text);
         if (!number)
             throw Error(Error::TypeMismatch, "'" + text + "' is not a number.");
         return FindCriterion{name + " = ?", *number};

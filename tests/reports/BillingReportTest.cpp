@@ -85,6 +85,23 @@ TEST_F(BillingReport, ReceivablesListTheMostOverdueFirst)
                                                              "Grand Total $1,345.00 $999.50"))));
 }
 
+// Terms that another program stored put the due date beyond the years that a file holds, or before them.
+TEST_F(BillingReport, AnInvoiceDueBeyondTheYearsOfAFileHasNoDueDate)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Net 3000000", "Acme 1 12/14/2026 $145.00 $100.00\n"},
+        {"Net -3000000", "Acme 1 12/14/2026 3000002 $145.00 $100.00\n"},
+    };
+    for (const auto& [terms, shown] : cases) {
+        Run("UPDATE tblInvoice SET Terms = ? WHERE InvoiceID = 1", {terms});
+        MakeBillingReportTable(5, "");
+        EXPECT_THAT(WorkRows("SELECT InvoiceID, DateDue FROM ztblReportReceivables WHERE InvoiceID = 1"),
+                    ElementsAre(Values{1, Value()}))
+            << terms;
+        EXPECT_THAT(Print("Receivables.rpt"), ElementsAre(Shows(shown)));
+    }
+}
+
 TEST_F(BillingReport, PaymentsAreListedByClientAndDate)
 {
     MakeBillingReportTable(6, "");

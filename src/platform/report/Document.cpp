@@ -57,8 +57,14 @@ Sheet Document::Page(int index) const
     try {
         Sheet sheet;
         QPointF corner = area.topLeft();
-        for (const Band& band : page.bands)
-            corner.ry() += Compose(*band.box, scopeOf(band), corner, area.width(), sheet);
+        for (const Band& band : page.bands) {
+            if (band.cut > 0) {
+                Compose(*band.box, scopeOf(band), corner, area.width(), sheet, corner.y() + band.cut);
+                corner.ry() += band.cut;
+            } else {
+                corner.ry() += Compose(*band.box, scopeOf(band), corner, area.width(), sheet);
+            }
+        }
 
         corner.setY(area.bottom() - Measure(*page.footer.box, scopeOf(page.footer), area.width()));
         Compose(*page.footer.box, scopeOf(page.footer), corner, area.width(), sheet);

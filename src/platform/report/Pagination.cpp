@@ -119,16 +119,41 @@ private:
         if (height > mRoom && mPageHasBlocks)
             TurnPage(blocks.front());
 
-        for (const Block& block : blocks) {
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            const Block& block = blocks[i];
             if (block.inTable)
                 PutHeadings(block);
-            if (block.height > mRoom && mPageHasBlocks)
+            const bool tallerThanAPage = block.height > mArea.height() - HeightOf(mPages.back().footer);
+            if (block.height > mRoom && mPageHasBlocks && !tallerThanAPage)
                 TurnPage(block);
-            if (block.height > mRoom)
-                throw Error(Error::BadReport, "A band is taller than the page.");
-            Put(block.band, block.height);
+            if (block.height > mRoom || tallerThanAPage) {
+                double after = 0;
+                for (const Block& next : blocks.subspan(i + 1))
+                    after += next.height;
+                Cut(block, after);
+            } else {
+                Put(block.band, block.height);
+            }
             mPageHasBlocks = true;
         }
+    }
+
+    // A band that is taller than a page: its layout is at fault only when it is so with each text on one
+    // line. Otherwise what the data holds makes it so, and it is cut off where it leaves room for what stays
+    // with it.
+    void Cut(const Block& block, double after)
+    {
+        const Band& band = block.band;
+        const double least = MeasureLayout(*band.box, {mTable, band.first, band.end}, mArea.width());
+        if (least > mRoom) {
+            if (!mPageHasBlocks)
+                throw Error(Error::BadReport, "A band is taller than the page.");
+            TurnPage(block);
+            return Cut(block, after);
+        }
+        Band cut = band;
+        cut.cut = mRoom - after >= least ? mRoom - after : mRoom;
+        Put(cut, cut.cut);
     }
 
     void BeginPage(Band footer)

@@ -45,6 +45,11 @@ TEST_F(Dialect, ExpressionsHaveTheirValueAndType)
         {"DateDiff('n', #3/8/26 1:00 AM#, #3/8/26 4:00 AM#)", 180},
         {"DateAdd('d', #12/16/26#, 30)", At("2027-01-15")},
         {"DateAdd('m', 1, #1/31/27#)", At("2027-02-28")},
+        // A moment beyond the years of a file is no date.
+        {"IsNull(DateAdd('d', 3000000, Now())) And IsNull(DateAdd('d', -740000, Now())) And "
+         "IsNull(DateAdd('m', 1e9, Now())) And IsNull(Date() + 9999999) And IsNull(DateAdd('d', Now(), 3e6))",
+         true},
+        {"DateAdd('d', 2000000, #12/14/26#)", At("7502-10-08")},
         {"Date() + 1", At("2026-12-17")},
         {"#12:30 AM#", At("1899-12-30 00:30")},
         {"Format(#1/2/30 12:05 PM#, 'd.m.yyyy h:nn AM/PM')", "2.1.1930 12:05 PM"},
@@ -237,7 +242,6 @@ TEST_F(Dialect, BadStatementsAreErrorsThatRepeatNoValue)
         {"SELECT ?", Error::InvalidArgument},
         {"SELECT CCur('secret')", Error::TypeMismatch},
         {"SELECT CCur(800000000000000) * 2", Error::Overflow},
-        {"SELECT DateAdd('d', 9999999, Now())", Error::Overflow},
     };
     for (const auto& bad : cases) {
         const Error error = ErrorOf([&] { database.Select(bad.first); });
