@@ -1,9 +1,11 @@
 #include "Firm.h"
 #include "app/frmMain.h"
+#include "platform/db/engine/Connection.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace tarn {
 namespace {
@@ -29,6 +31,32 @@ TEST_F(Clients, MovesShowEachClientWithItsProjectsAndPosition)
         EXPECT_EQ(Text("RecordCount"), QString("Record: %1 of 3").arg(position));
         EXPECT_EQ(IsEnabled(kNext), position < 3);
     }
+}
+
+// A note of one endless word, such as another program may store, is broken anywhere, since looking for the
+// end of its words would hold the window for minutes; it is shown and kept whole. A note of words is broken
+// between them.
+TEST_F(Clients, ANoteOfOneEndlessWordIsShownWholeAndANoteOfWordsBreaksBetweenThem)
+{
+    const QString endless(2'000'000, u'x');
+    Connection file(gDatabasePath);
+    file.Run("PRAGMA ignore_check_constraints = ON");
+    file.Run("UPDATE tblClient SET Notes = ? WHERE ClientName = 'Default Client'", {endless});
+    file.Run("UPDATE tblClient SET Notes = ? WHERE ClientName = 'Bolt'", {QString("word ").repeated(40'000)});
+    Open(Tab::Clients);
+    const auto& notes = Get<QPlainTextEdit>("txtClient(9)");
+    Menu(kLast);
+    EXPECT_EQ(notes.toPlainText(), endless);
+    EXPECT_EQ(notes.wordWrapMode(), QTextOption::WrapAnywhere);
+    Menu(kPrevious);
+    EXPECT_EQ(notes.toPlainText().size(), 200'000);
+    EXPECT_EQ(notes.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    Menu(kLast);
+    Focus("txtClient(0)");
+    Type("d");
+    Menu(kSave);
+    EXPECT_EQ(Stored("SELECT Notes FROM tblClient WHERE ClientID = 1"), endless);
 }
 
 TEST_F(Clients, EveryBoxIsStoredInItsFieldInTabOrder)
