@@ -22,6 +22,13 @@ bool WriteToLog(int number, const QString& description, const QString& source);
 // "..., 20 and 5 more". A log line names them all.
 QString NamedKeys(const QStringList& keys, bool all = false);
 
+// A row's key as a selection names it for the messages of bad data: as stored, a word or 2147483648 too,
+// since by the one reader of whole numbers such a key reads as no number.
+inline QString KeyAsStored(const QString& field)
+{
+    return field + " & ''";
+}
+
 // Rows that a copy passed over, by table and key: "tblTask 5; tblTime 4 and 9".
 class RowsLeftBehind {
 public:

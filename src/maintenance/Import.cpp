@@ -50,11 +50,13 @@ QString IsNotHeldIn(const QString& table)
 
 // Whether each value of a source row is one that the open file's field can hold, by the rule that the copy
 // applies. The source's own sizes are no guide: another program may have declared them larger.
-QString Fits(const Database& database, const QString& table)
+QString Fits(const Database& database, const QString& table, const QString& notCopied = {})
 {
     QStringList fits;
-    for (const FieldDef& field : Structure(database).Table(table).fields)
-        fits += QString("Fits([%1], [%2].[%1])").arg(field.name, table);
+    for (const FieldDef& field : Structure(database).Table(table).fields) {
+        if (!SameName(field.name, notCopied))
+            fits += QString("Fits([%1], [%2].[%1])").arg(field.name, table);
+    }
     return u'(' + fits.join(" AND ") + u')';
 }
 
@@ -99,11 +101,14 @@ QStringList KeysOf(const std::vector<Values>& rows)
 RowsLeftBehind RowsThatStayBehind(const Database& database)
 {
     const std::pair<QString, QString> rows[] = {
-        {"tblAlarm", "SELECT AlarmID FROM tblAlarmOfSource WHERE Not " + Fits(database, "tblAlarm")},
-        {"tblTask", "SELECT TaskID FROM tblTaskOfSource WHERE Not " + Fits(database, "tblTask")},
-        {"tblTime", "SELECT TimeID " +
-                        OfferedTimes("Not (" + Fits(database, "tblTime") + " AND " + TaskComesToo(database) +
-                                     " AND " + kPartsAreHere + ")") +
+        {"tblAlarm", "SELECT " + KeyAsStored("AlarmID") + " FROM tblAlarmOfSource WHERE Not " +
+                         Fits(database, "tblAlarm")},
+        {"tblTask",
+         "SELECT " + KeyAsStored("TaskID") + " FROM tblTaskOfSource WHERE Not " + Fits(database, "tblTask")},
+        // A time comes in under a new number, so its own is no reason to stay.
+        {"tblTime", "SELECT " + KeyAsStored("TimeID") + u' ' +
+                        OfferedTimes("Not (" + Fits(database, "tblTime", "TimeID") + " AND " +
+                                     TaskComesToo(database) + " AND " + kPartsAreHere + ")") +
                         " ORDER BY TimeID"},
     };
     RowsLeftBehind named;

@@ -42,6 +42,22 @@ TEST_F(ItemLines, ADescriptionFillsWhatIsStillEmptyAndTabAndEnterLeadToTheNextLi
     EXPECT_EQ(Headers().first(), "1|Acme|T1|Null|PO-Design");
 }
 
+// A quantity is a number and a rate is money: where LC_MONETARY gives money other marks, each is typed in its
+// own.
+TEST_F(ItemLines, AQuantityIsTypedInTheMarksOfNumbersAndARateInThoseOfMoney)
+{
+    UseRegion("en_US", "de_DE");
+    Open();
+    ClickCell(kGrid, 2, 0);
+    Type("1,000.5\tWork\t1.234,5\t");
+    EXPECT_EQ(GridRow(2), "1000.5|Work|1.234,50 €|1.235.117,25 €");
+    EXPECT_EQ(NewLines(), QStringList{"1|6|1000.5|Work|1234.5"});
+    user.Reads("Rate must be a number.");
+    ClickCell(kGrid, 2, 2);
+    Type("1,5x\t");
+    EXPECT_EQ(NewLines(), QStringList{"1|6|1000.5|Work|1234.5"});
+}
+
 TEST_F(ItemLines, TheListOffersTheClientsProjects)
 {
     Open();

@@ -264,6 +264,33 @@ TEST_F(Reports, ALayoutWithAFaultIsNamedWithItsFaultAndOffersNoBugReport)
     }
 }
 
+// A layout that lies there but that this user may not read is for whoever keeps the files to mend: it is
+// named, with the reason, and not called missing.
+TEST_F(Reports, ALayoutThatCannotBeReadIsNamedWithTheReasonAndOffersNoBugReport)
+{
+    const QString shared = Folder() + "/shared";
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_TRUE(QFile::rename(gDatabasePath, shared + u'/' + kDatabaseName));
+    SetDataDir(shared);
+    const Reader reader(shared);
+    Open();
+    Choose("dblstReports", "Times by Date");
+    const QString copy = QDir::current().absoluteFilePath("TimesByDate.rpt");
+    const QByteArray layout = ReadFile(ShippedFile("TimesByDate.rpt"));
+    QFile::remove(copy);
+    WriteFile(copy, layout);
+    ASSERT_EQ(chmod(QFile::encodeName(copy).constData(), 0), 0);
+
+    const QString message =
+        "The report layout '" + copy + "' cannot be used.\rThe file cannot be read: Permission denied.";
+    user.Reads(message);
+    Menu(kPreview);
+    EXPECT_EQ(user.last.sign, Sign::Warning);
+    EXPECT_EQ(Previews().size(), 0);
+    EXPECT_EQ(TakeLog().count(QString(message).replace(u'\r', u' ') + "\",\"frmMain\","), 1);
+    EXPECT_TRUE(CloseWindow());
+}
+
 class InvoicePrinting : public Reports {
 protected:
     void AddInvoice()

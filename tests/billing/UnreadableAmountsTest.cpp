@@ -200,19 +200,26 @@ TEST_F(UnreadableAmounts, OnlyTheRateOfAProjectThatCanBeReachedIsNamed)
     EXPECT_EQ(TakeLog().count("not an amount"), 1);
 }
 
-// Payments whose invoice another program deleted count in no balance: they are named, and mended by choosing
-// their invoice again; one of 0.00 is not named.
+// Payments whose invoice another program deleted, or that name none or a number that no invoice can have,
+// count in no balance: they are named, and mended by choosing their invoice again; one of 0.00 is not named.
 TEST_F(UnreadableAmounts, APaymentWhoseInvoiceIsGoneIsNamedAndMendedOnPayments)
 {
     Connection careless(gDatabasePath);
     careless.Run("PRAGMA foreign_keys = OFF");
-    careless.Run("INSERT INTO tblPayment (PaymentID, InvoiceID, PaymentAmt) VALUES (5, 99, 50)");
-    careless.Run("INSERT INTO tblPayment (PaymentID, InvoiceID, PaymentAmt) VALUES (6, 98, 0)");
+    careless.Run("PRAGMA ignore_check_constraints = ON");
+    careless.Run("INSERT INTO tblInvoice (InvoiceID, ClientName) VALUES (2147483648, 'Acme')");
+    for (const char* payment : {"5, 99, 50", "6, 98, 0", "7, 2147483648, 30", "8, 'abc', 20", "9, 13.5, 10",
+                                "10, Null, 40", "11, Null, 0"})
+        careless.Run(
+            QString("INSERT INTO tblPayment (PaymentID, InvoiceID, PaymentAmt) VALUES (%1)").arg(payment));
     ASSERT_TRUE(Start());
     user.Reads("These payments name an invoice that the file does not hold, so no balance counts them:\r"
-               "Payments 5 (invoice 99): choose the invoice again on Payments, or delete the payment.");
+               "Payments 5 (invoice 99), 7 (invoice 2147483648), 8 (invoice abc) and 9 (invoice 13.5): "
+               "choose the invoice again on Payments, or delete the payment.\r\r"
+               "These payments name no invoice, so no balance counts them:\r"
+               "Payments 10: choose the invoice on Payments, or delete the payment.");
     GoTo(Tab::Payments);
-    EXPECT_EQ(TakeLog().count("no balance counts them"), 1);
+    EXPECT_EQ(TakeLog().count("name no invoice"), 1);
     Click("Next");
     EXPECT_EQ(Text("ssdcboPaymentInvoices"), "99");
     EXPECT_EQ(OpenInvoices().size(), 2);

@@ -74,7 +74,9 @@ bool ItemGrid::AcceptText(const QString& text)
         ApplyDescription(line);
         return true;
     }
-    const auto number = RequiredNumber(text, Col() == Qty ? "Quantity" : "Rate");
+    // A rate is money, typed in its marks.
+    const auto number =
+        Col() == Qty ? RequiredNumber(text, "Quantity") : RequiredNumber(AmountAsNumber(text), "Rate");
     if (!number)
         return false;
     (Col() == Qty ? line.quantity : line.rate) = number;

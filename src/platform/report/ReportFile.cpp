@@ -1,6 +1,7 @@
 #include "platform/report/ReportFile.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/FileToRead.h"
 #include "platform/report/BoxReader.h"
 #include "platform/report/StandardBands.h"
 
@@ -188,10 +189,11 @@ Definition ParseReport(const QByteArray& bytes)
 Definition ReadReportFile(const QString& path)
 {
     QFile file(path);
-    if (!file.exists())
-        throw Error(Error::FileNotFound, "The file was not found.");
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(Error::IoFailure, file.errorString() + u'.');
+    // A layout that lies there but cannot be read is for whoever keeps the files to mend, as a fault in it
+    // is.
+    if (std::optional<Error> problem = OpenToRead(file))
+        throw problem->Number() == Error::FileNotFound ? *problem
+                                                       : Error(Error::BadReport, problem->Description());
     return ParseReport(file.read(kLargestFile + 1));
 }
 

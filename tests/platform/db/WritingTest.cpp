@@ -130,7 +130,8 @@ TEST_F(Writing, NewRowsAreNumberedFromTheKeysThatFit)
         EXPECT_ERROR(add(), NoNumberLeft);
     EXPECT_EQ(Rows(database, "SELECT Count(*) FROM Author"), "12");
     // A copy leaves such a key behind, as Fits finds it.
-    EXPECT_EQ(Rows(database, "SELECT AuthorID FROM Author WHERE Not Fits(AuthorID)"), "9223372036854775807");
+    EXPECT_EQ(Rows(database, "SELECT AuthorID & '' FROM Author WHERE Not Fits(AuthorID)"),
+              "9223372036854775807");
     EXPECT_EQ(database.Execute("INSERT INTO Author SELECT AuthorID + 3000000000 AS AuthorID, Name, Born "
                                "FROM Author WHERE AuthorID = 1"),
               0);

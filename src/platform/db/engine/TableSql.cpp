@@ -93,7 +93,7 @@ QString RulesSql(const FieldDef& field)
     return sql;
 }
 
-QString FieldSql(FieldDef field, bool inKey)
+QString FieldSql(FieldDef field, bool inKey, bool ruled)
 {
     QString sql = QuoteName(field.name) + u' ' + TypeSql(field);
     if (field.type == FieldType::AutoNumber)
@@ -104,7 +104,7 @@ QString FieldSql(FieldDef field, bool inKey)
         field.defaultValue = "0";
     if (!field.defaultValue.isEmpty())
         sql += " DEFAULT " + DefaultSql(field);
-    return sql + RulesSql(field);
+    return ruled ? sql + RulesSql(field) : sql;
 }
 
 QString RelationSql(const RelationDef& relation)
@@ -118,12 +118,12 @@ QString RelationSql(const RelationDef& relation)
 
 } // namespace
 
-QString TableBodySql(const TableDef& table, const std::vector<RelationDef>& parents)
+QString TableBodySql(const TableDef& table, const std::vector<RelationDef>& parents, bool ruled)
 {
     QStringList lines;
     bool keyed = false;
     for (const FieldDef& field : table.fields) {
-        lines += FieldSql(field, table.primaryKey.contains(field.name, Qt::CaseInsensitive));
+        lines += FieldSql(field, table.primaryKey.contains(field.name, Qt::CaseInsensitive), ruled);
         keyed |= field.type == FieldType::AutoNumber;
     }
     if (!keyed && !table.primaryKey.isEmpty())

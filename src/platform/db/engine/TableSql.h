@@ -5,8 +5,8 @@
 
 namespace tarn {
 
-// What follows the table's name in CREATE TABLE: fields, rules, key and relations.
-QString TableBodySql(const TableDef& table, const std::vector<RelationDef>& parents = {});
+// What follows the table's name in CREATE TABLE: fields, rules (unless not `ruled`), key and relations.
+QString TableBodySql(const TableDef& table, const std::vector<RelationDef>& parents = {}, bool ruled = true);
 QString NameListSql(const QStringList& names);
 
 // Whether the field can hold the value: one of its type, as Suits has it, that keeps the field's rules. An

@@ -120,7 +120,9 @@ ActionPlan Translator::Action(const Command& command, bool skipRefused)
     }
 }
 
-// The new table has no keys, and its texts have no rules.
+// The new table has no keys, and its fields no rules: it holds what the selection gives, and a whole number
+// there that its field cannot hold, such as a key that another program stored as 2147483648, reads as Null by
+// the one reader of whole numbers, as it does in the table that it came from.
 ActionPlan Translator::MakeTable(const Command& command)
 {
     auto table = std::make_shared<StoredTable>();
@@ -135,7 +137,7 @@ ActionPlan Translator::MakeTable(const Command& command)
     for (const Output& output : rows.outputs)
         table->fields.push_back(
             {.name = output.column.name, .type = CommonType({&output.value, 1}), .allowZeroLength = true});
-    return {table, "CREATE TABLE " + table->Sql() + TableBodySql(*table),
+    return {table, "CREATE TABLE " + table->Sql() + TableBodySql(*table, {}, false),
             InsertSql(*table, RowFrom(rows, *table, NamesOf(table->fields)), rows, false)};
 }
 

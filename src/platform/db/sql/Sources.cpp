@@ -16,6 +16,19 @@ QString NewAlias()
     return u's' + QString::number(++count);
 }
 
+// Plain comparisons, which leave the key itself to the index that serves a join. A field with whole-number
+// affinity keeps a word or a binary value as it is, which sorts after every number.
+QString KeyFitsSql(const QString& column, FieldType type)
+{
+    const std::optional<NumberRange> range = type == FieldType::YesNo ? std::nullopt : RangeOf(type);
+    if (!range)
+        return {};
+    const QString within = QString("%1 BETWEEN %2 AND %3").arg(column).arg(range->lowest).arg(range->highest);
+    // The row number that an AutoNumber is can be nothing but a whole number.
+    return type == FieldType::AutoNumber ? within
+                                         : QString("%1 AND %2 = CAST(%2 AS INTEGER)").arg(within, column);
+}
+
 Source TableSource(const TablePointer& table)
 {
     Source source{.alias = NewAlias(), .sql = table->Sql(), .table = table};
@@ -29,8 +42,11 @@ Source TableSource(const TablePointer& table)
             value.fits = u'(' + fits + ") IS NOT 0";
             return value;
         }
-        if (field.type != FieldType::Currency && field.type != FieldType::Single)
-            return Typed(column, field.type);
+        if (field.type != FieldType::Currency && field.type != FieldType::Single) {
+            Typed value(column, field.type);
+            value.keyFits = KeyFitsSql(column, field.type);
+            return value;
+        }
         Typed value(Apply("tarn_stored", {column, QString::number(static_cast<int>(field.type))}),
                     field.type);
         value.fits = QString("tarn_suits(%1, %2) IS NOT 0").arg(column).arg(static_cast<int>(field.type));

@@ -17,6 +17,9 @@ struct Typed {
     // Of a value read from a table that reads as Null when the field cannot hold it: whether the stored value
     // is one that the field holds. A copy that skips refused rows tests it.
     QString fits{};
+    // Of a whole number read from a table: the test that the stored value is a whole number within the
+    // field's own range. A join asks it of its keys, since a key is a whole number or none.
+    QString keyFits{};
 
     Typed() = default;
     Typed(QString text, FieldType valueType) : sql(std::move(text)), type(valueType), isNull(false) {}
