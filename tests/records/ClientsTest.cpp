@@ -33,10 +33,9 @@ TEST_F(Clients, MovesShowEachClientWithItsProjectsAndPosition)
     }
 }
 
-// A note of one endless word, such as another program may store, is broken anywhere, since looking for the
-// end of its words would hold the window for minutes; it is shown and kept whole. A note of words is broken
-// between them.
-TEST_F(Clients, ANoteOfOneEndlessWordIsShownWholeAndANoteOfWordsBreaksBetweenThem)
+// A note longer than its field, such as another program may store, reads as no note, so it is shown blank at
+// once, however long and whether or not it has words; a save that leaves the box alone leaves it as stored.
+TEST_F(Clients, ANoteLongerThanItsFieldIsShownBlankAtOnceAndKeptByASaveOfAnotherBox)
 {
     const QString endless(2'000'000, u'x');
     Connection file(gDatabasePath);
@@ -46,17 +45,18 @@ TEST_F(Clients, ANoteOfOneEndlessWordIsShownWholeAndANoteOfWordsBreaksBetweenThe
     Open(Tab::Clients);
     const auto& notes = Get<QPlainTextEdit>("txtClient(9)");
     Menu(kLast);
-    EXPECT_EQ(notes.toPlainText(), endless);
-    EXPECT_EQ(notes.wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(notes.toPlainText(), "");
     Menu(kPrevious);
-    EXPECT_EQ(notes.toPlainText().size(), 200'000);
-    EXPECT_EQ(notes.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(notes.toPlainText(), "");
 
     Menu(kLast);
     Focus("txtClient(0)");
     Type("d");
     Menu(kSave);
-    EXPECT_EQ(Stored("SELECT Notes FROM tblClient WHERE ClientID = 1"), endless);
+    Statement stored =
+        Connection(gDatabasePath).Prepare("SELECT length(Notes) FROM tblClient WHERE ClientID = 1");
+    ASSERT_TRUE(stored.Step());
+    EXPECT_EQ(stored.Int(0), endless.size());
 }
 
 TEST_F(Clients, EveryBoxIsStoredInItsFieldInTabOrder)
