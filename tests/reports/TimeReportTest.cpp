@@ -170,5 +170,26 @@ TEST_F(TimeReport, ATimeThatCannotStandOrWhosePartsNoKeyNamesCountsNothing)
         EXPECT_THAT(Print(file), ElementsAre(Shows("Grand Total 1.65 1.32"))) << file;
 }
 
+// A file whose own fields are declared larger may hold such a comment; no layout is at fault for it. The row
+// begins where it would have begun, and is cut off at the foot of that page, above its totals.
+TEST_F(TimeReport, EachLayoutCutsOffARowTallerThanAPageAboveItsTotals)
+{
+    EXPECT_EQ(MakeTimeReportTable({DateRange::Yesterday}), 2);
+    Database::Open(WorkDatabasePath())
+        .ExecuteStrict("UPDATE ztblReportTimes SET Comments = ? WHERE Comments = 'b'",
+                       {QString("pulp ").repeated(20'000)});
+    // By client and by project, the long one comes first, and the other client on the next page.
+    const std::pair<const char*, qsizetype> cases[] = {{"TimesByDate.rpt", 1},
+                                                       {"TimesByEmployee.rpt", 1},
+                                                       {"TimesByClient.rpt", 2},
+                                                       {"TimesByProject.rpt", 2}};
+    for (const auto& [layout, count] : cases) {
+        const QStringList pages = Print(layout);
+        ASSERT_EQ(pages.size(), count) << layout;
+        EXPECT_THAT(pages[0], Shows(u"pulp\u2026\nTotal for ")) << layout;
+        EXPECT_THAT(pages.last(), AllOf(Shows("\nc\n"), Shows("Grand Total 0.66 0.33"))) << layout;
+    }
+}
+
 } // namespace
 } // namespace tarn
