@@ -29,7 +29,7 @@ bool IsReachable(ReportControl::Destination destination)
 void ReportFailed(const Error& error)
 {
     if (error.Number() != Error::BadReport) {
-        LogError(error.Number(), error.Description(), "frmMain");
+        LogError(error, "frmMain");
         return;
     }
     WriteToLog(error.Number(), error.Description(), "frmMain");
