@@ -172,10 +172,14 @@ TEST_F(TimedEntry, WaitsUntilARepairCanOpenTheDatabaseAgain)
     };
     StartTiming();
     Sql("DELETE FROM tblVersion");
-    repair([this] { user.ReadsErrorNotice(); });
+    const QString noVersion =
+        "The file '" + gDatabasePath +
+        "' does not say which version of Tarnwick it was made for: its table tblVersion "
+        "is empty.";
+    repair([&] { user.LeavesDataFile(noVersion, false); });
     TakeLog();
     EXPECT_TRUE(CloseWindow());
-    user.ReadsErrorNotice();
+    user.LeavesDataFile(noVersion, false);
     ASSERT_TRUE(Start());
     TakeLog();
 
