@@ -33,30 +33,34 @@ TEST_F(Clients, MovesShowEachClientWithItsProjectsAndPosition)
     }
 }
 
-// A note of one endless word, such as another program may store, is broken anywhere, since looking for the
-// end of its words would hold the window for minutes; it is shown and kept whole. A note of words is broken
-// between them.
-TEST_F(Clients, ANoteOfOneEndlessWordIsShownWholeAndANoteOfWordsBreaksBetweenThem)
+// A paste of millions of characters into a note, such as another program's note of one endless word, keeps at
+// once what its field holds; a note that the file holds beyond its field is kept there by a save.
+TEST_F(Clients, APastedNoteKeepsWhatItsFieldHoldsAndNoStoredNoteIsLost)
 {
     const QString endless(2'000'000, u'x');
     Connection file(gDatabasePath);
     file.Run("PRAGMA ignore_check_constraints = ON");
     file.Run("UPDATE tblClient SET Notes = ? WHERE ClientName = 'Default Client'", {endless});
-    file.Run("UPDATE tblClient SET Notes = ? WHERE ClientName = 'Bolt'", {QString("word ").repeated(40'000)});
     Open(Tab::Clients);
-    const auto& notes = Get<QPlainTextEdit>("txtClient(9)");
+    // What is dropped again must not reach the box, which would lay it out for minutes first.
+    int mostAdded = 0;
+    QObject::connect(Get<QPlainTextEdit>("txtClient(9)").document(), &QTextDocument::contentsChange,
+                     [&mostAdded](int, int, int added) { mostAdded = std::max(mostAdded, added); });
+    QApplication::clipboard()->setText(endless);
+    Focus("txtClient(9)");
+    Menu("mnuEditItem(2)");
+    EXPECT_TRUE(Text("txtClient(9)") == QString(255, u'x'));
+    Fill("txtClient(9)", "a");
+    Press(Qt::CTRL | Qt::Key_V);
+    EXPECT_TRUE(Text("txtClient(9)") == 'a' + QString(254, u'x'));
+    EXPECT_LE(mostAdded, 255);
+    user.Answers("Do you wish to save changes?", Answer::Yes);
     Menu(kLast);
-    EXPECT_EQ(notes.toPlainText(), endless);
-    EXPECT_EQ(notes.wordWrapMode(), QTextOption::WrapAnywhere);
-    Menu(kPrevious);
-    EXPECT_EQ(notes.toPlainText().size(), 200'000);
-    EXPECT_EQ(notes.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_TRUE(Stored("SELECT Notes FROM tblClient WHERE ClientID = 2") == 'a' + QString(254, u'x'));
 
-    Menu(kLast);
-    Focus("txtClient(0)");
-    Type("d");
+    Fill("txtClient(0)", "Default Clients");
     Menu(kSave);
-    EXPECT_EQ(Stored("SELECT Notes FROM tblClient WHERE ClientID = 1"), endless);
+    EXPECT_EQ(file.Number("SELECT count(*) FROM tblClient WHERE ClientID = 1 AND Notes = ?", {endless}), 1);
 }
 
 TEST_F(Clients, EveryBoxIsStoredInItsFieldInTabOrder)
