@@ -15,6 +15,7 @@ inline const QString kLibrarySource = "libTarnwick";
 QString ErrorLogPath();
 // Appends a line to the log, then has the user told. It never throws.
 void LogError(int number, const QString& description, const QString& source);
+void LogError(const Error& error, const QString& source);
 // Appends the line alone, for bad data that the caller tells the user of in its own words: it is no fault of
 // the program, so nothing is offered to view or mail. False when the log could not be written; never throws.
 bool WriteToLog(int number, const QString& description, const QString& source);

@@ -44,7 +44,8 @@ void RequireOwnDatabase(const Database& database)
 {
     if (!Structure(database).TableNames().contains("tblVersion", Qt::CaseInsensitive))
         throw Error(Error::NoSuchTable,
-                    QString("The file '%1' is not a Tarnwick database.").arg(database.Path()));
+                    QString("The file '%1' is not a Tarnwick database.").arg(database.Path()),
+                    database.Path());
 }
 
 void RunVersionControl(const UpgradeDialogue& user)

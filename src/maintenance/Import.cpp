@@ -15,16 +15,31 @@ namespace {
 
 const QStringList kTables = {"tblAlarm", "tblTask", "tblTime", "tblArchive"};
 
+// Whatever the source is, it is told as a file that cannot be imported, never as a fault of the program.
+void RequireDataTables(const Database& source)
+{
+    const QStringList tables = Structure(source).TableNames();
+    for (const QString& table : kTables) {
+        if (!tables.contains(table, Qt::CaseInsensitive))
+            throw Error(Error::NoSuchTable,
+                        QString("The file '%1' is not a Tarnwick database: it has no table '%2'.")
+                            .arg(source.Path(), table),
+                        source.Path());
+    }
+}
+
 void RequireSameStructure(const Database& source, const Database& database)
 {
+    RequireDataTables(source);
     const auto alike = [](const FieldDef& one, const FieldDef& other) {
         return SameName(one.name, other.name) && one.type == other.type;
     };
     for (const QString& table : kTables) {
         if (!std::ranges::is_permutation(Structure(source).Table(table).fields,
                                          Structure(database).Table(table).fields, alike))
-            throw Error(Error::TypeMismatch,
-                        QString("The table '%1' of '%2' has another structure.").arg(table, source.Path()));
+            throw Error(Error::NotADatabase,
+                        QString("The table '%1' of '%2' has another structure.").arg(table, source.Path()),
+                        source.Path());
     }
 }
 
@@ -117,6 +132,14 @@ RowsLeftBehind RowsThatStayBehind(const Database& database)
     return named;
 }
 
+// Damage found while both files are read may lie in either, and the engine does not say in which.
+[[noreturn]] void BlameTheDamagedFile(const Error& error, const QString& sourcePath)
+{
+    if (error.Number() == Error::Damaged && !Database::Open(sourcePath).PassesIntegrityCheck())
+        throw Error(Error::Damaged, error.Description(), sourcePath);
+    throw error;
+}
+
 } // namespace
 
 RowsLeftBehind ImportDatabase(const QString& databasePath, const QString& sourcePath,
@@ -130,21 +153,25 @@ RowsLeftBehind ImportDatabase(const QString& databasePath, const QString& source
     RequireSameStructure(source, database);
     progress(0);
 
-    // Begun before the renumbering, so that no other user can take one of the new task numbers meanwhile.
-    Transaction transaction(database);
-    RenumberClashingTasks(source, databasePath);
+    try {
+        // Begun before the renumbering, so that no other user can take one of the new task numbers meanwhile.
+        Transaction transaction(database);
+        RenumberClashingTasks(source, databasePath);
 
-    for (const QString& table : kTables)
-        database.LinkTable(table + "OfSource", sourcePath, table);
-    const RowsLeftBehind leftBehind = RowsThatStayBehind(database);
-    database.Execute("INSERT INTO tblAlarm SELECT * FROM tblAlarmOfSource");
-    progress(33);
-    database.Execute("INSERT INTO tblTask SELECT * FROM tblTaskOfSource");
-    progress(67);
-    CopyTimes(database);
-    transaction.Commit();
-    progress(100);
-    return leftBehind;
+        for (const QString& table : kTables)
+            database.LinkTable(table + "OfSource", sourcePath, table);
+        const RowsLeftBehind leftBehind = RowsThatStayBehind(database);
+        database.Execute("INSERT INTO tblAlarm SELECT * FROM tblAlarmOfSource");
+        progress(33);
+        database.Execute("INSERT INTO tblTask SELECT * FROM tblTaskOfSource");
+        progress(67);
+        CopyTimes(database);
+        transaction.Commit();
+        progress(100);
+        return leftBehind;
+    } catch (const Error& error) {
+        BlameTheDamagedFile(error, sourcePath);
+    }
 }
 
 } // namespace tarn

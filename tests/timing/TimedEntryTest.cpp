@@ -83,8 +83,8 @@ TEST_F(TimedEntry, ATakenStartEndsTheTimingWithoutARowOrANewTask)
 
 TEST_F(TimedEntry, GoesOnAfterAStopThatCannotSave)
 {
-    const auto stopFails = [this](const char* reason) {
-        ExpectFailedSave();
+    const auto stopFails = [this](const char* reason, const QString& told = {}) {
+        ExpectFailedSave(told);
         PressTimerAt("2026-12-16 11:00");
         EXPECT_THAT(TakeLog().toStdString(), HasSubstr(reason));
         EXPECT_TRUE(gTiming);
@@ -104,7 +104,7 @@ TEST_F(TimedEntry, GoesOnAfterAStopThatCannotSave)
         const QScopedValueRollback impatient(gSqlEnvironment.lockWaitMilliseconds, 1);
         Database other = OpenDatabase();
         const Transaction lock(other);
-        stopFails("3218,");
+        stopFails("3218,", user.DataFileLocked());
     }
     Sql("DELETE FROM tblTask WHERE TaskID = 2");
     stopFails("3201,");

@@ -78,7 +78,7 @@ void InvoicesPage::mnuRecordAutoInvoice_Click()
     if (!CommitFocus(window()) || !MayEdit() || !StoreEdits())
         return;
     frmExclude dialog;
-    if (!dialog.ShowModal())
+    if (!dialog.Loaded() || !dialog.ShowModal())
         return;
     mLastInvoiceID = dialog.LastInvoiceID();
     const QScopedValueRollback autoGenerate(mShell.mAutoGenerate, true);
