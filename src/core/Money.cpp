@@ -11,13 +11,21 @@ Currency LineAmount(Currency quantity, Currency rate)
     return Currency::CentsOf(quantity, rate);
 }
 
-InvoiceSums SumInvoice(const std::vector<Currency>& lineAmounts, Currency vatPercent)
+std::optional<InvoiceSums> SumInvoice(const std::vector<std::optional<Currency>>& lineAmounts,
+                                      Currency vatPercent)
 {
-    InvoiceSums sums;
-    for (const Currency amount : lineAmounts)
-        sums.subtotal += amount;
+    AmountSum subtotal;
+    for (const std::optional<Currency> amount : lineAmounts)
+        subtotal.Add(amount);
+    if (!subtotal.Total())
+        return {};
+    InvoiceSums sums{.subtotal = *subtotal.Total()};
     sums.vat = Currency::CentsOf(sums.subtotal, vatPercent, 100);
-    sums.total = sums.subtotal + sums.vat;
+    AmountSum total = subtotal;
+    total.Add(sums.vat);
+    if (!total.Total())
+        return {};
+    sums.total = *total.Total();
     return sums;
 }
 
@@ -58,6 +66,12 @@ QString AllReadableSql(const QString& readable)
 QString KnownSumSql(const QString& amount, const QString& readable)
 {
     return "IIf(" + AllReadableSql(readable) + ", Sum(" + amount + "), Null)";
+}
+
+QString KnownSumReadableSql(const QString& amount, const QString& readable)
+{
+    return "(" + AllReadableSql(readable) + " And (Count(" + amount + ") = 0 Or Not IsNull(Sum(" + amount +
+           "))))";
 }
 
 QString VatSql(const QString& subtotal)

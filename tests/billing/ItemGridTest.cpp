@@ -186,27 +186,28 @@ TEST_F(ItemLines, DeleteAsksAndRefreshesTheTotal)
     EXPECT_EQ(Lines(), QStringList{"1|5|1|Ink|80"});
 }
 
-// The largest amount that the total can hold at 100 % VAT is 461,168,601,842,738.79.
+// Lines are typed only while the invoice's total stays below the largest amount, 900,000,000,000,000, even
+// at 100 % VAT: its lines come to 449,999,999,999,999.99 at most.
 TEST_F(ItemLines, AnInvoiceStaysPayableAtTheHighestVAT)
 {
     Open();
     ClickCell(kGrid, 0, 0);
-    Type("461200000000000\t\t1");
+    Type("449999999999920\t\t1");
     user.Reads("The item could not be saved.\rThe amount is too large.");
     Press(Qt::Key_Down);
     EXPECT_EQ(Lines().first(), "1|1|2|Paper|10");
 
     ClickCell(kGrid, 0, 0);
-    Type("461100000000000");
+    Type("449999999999919");
     Press(Qt::Key_Down);
-    EXPECT_EQ(Lines().first(), "1|1|461100000000000|Paper|1");
+    EXPECT_EQ(Lines().first(), "1|1|449999999999919|Paper|1");
     user.WorksIn("frmOptions", [] {
         Fill("txtOptionsVAT", "100");
         Click("cmdOptions(0)");
     });
     Menu("mnuToolsOptions");
     EXPECT_EQ(Text("mskInvoiceVAT") + " " + Text("mskInvoiceTotal"),
-              "$461,100,000,000,080.00 $922,200,000,000,160.00");
+              "$449,999,999,999,999.00 $899,999,999,999,998.00");
 }
 
 } // namespace

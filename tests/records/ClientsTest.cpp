@@ -33,20 +33,41 @@ TEST_F(Clients, MovesShowEachClientWithItsProjectsAndPosition)
     }
 }
 
-// A paste of millions of characters into a note, such as another program's note of one endless word, keeps at
-// once what its field holds; a note that the file holds beyond its field is kept there by a save.
-TEST_F(Clients, APastedNoteKeepsWhatItsFieldHoldsAndNoStoredNoteIsLost)
+// A note longer than its field, such as another program may store, reads as no note, so it is shown blank at
+// once, however long and whether or not it has words; a save that leaves the box alone leaves it as stored.
+TEST_F(Clients, ANoteLongerThanItsFieldIsShownBlankAtOnceAndKeptByASaveOfAnotherBox)
 {
     const QString endless(2'000'000, u'x');
     Connection file(gDatabasePath);
     file.Run("PRAGMA ignore_check_constraints = ON");
     file.Run("UPDATE tblClient SET Notes = ? WHERE ClientName = 'Default Client'", {endless});
+    file.Run("UPDATE tblClient SET Notes = ? WHERE ClientName = 'Bolt'", {QString("word ").repeated(40'000)});
     Open(Tab::Clients);
-    // What is dropped again must not reach the box, which would lay it out for minutes first.
+    const auto& notes = Get<QPlainTextEdit>("txtClient(9)");
+    Menu(kLast);
+    EXPECT_EQ(notes.toPlainText(), "");
+    Menu(kPrevious);
+    EXPECT_EQ(notes.toPlainText(), "");
+
+    Menu(kLast);
+    Focus("txtClient(0)");
+    Type("d");
+    Menu(kSave);
+    Statement stored =
+        Connection(gDatabasePath).Prepare("SELECT length(Notes) FROM tblClient WHERE ClientID = 1");
+    ASSERT_TRUE(stored.Step());
+    EXPECT_EQ(stored.Int(0), endless.size());
+}
+
+// A paste of millions of characters into a note, such as another program's note of one endless word, keeps at
+// once what its field holds: what is dropped again never reaches the box, which would lay it out for minutes.
+TEST_F(Clients, APastedNoteKeepsAtOnceWhatItsFieldHolds)
+{
+    Open(Tab::Clients);
     int mostAdded = 0;
     QObject::connect(Get<QPlainTextEdit>("txtClient(9)").document(), &QTextDocument::contentsChange,
                      [&mostAdded](int, int, int added) { mostAdded = std::max(mostAdded, added); });
-    QApplication::clipboard()->setText(endless);
+    QApplication::clipboard()->setText(QString(2'000'000, u'x'));
     Focus("txtClient(9)");
     Menu("mnuEditItem(2)");
     EXPECT_TRUE(Text("txtClient(9)") == QString(255, u'x'));
@@ -54,13 +75,8 @@ TEST_F(Clients, APastedNoteKeepsWhatItsFieldHoldsAndNoStoredNoteIsLost)
     Press(Qt::CTRL | Qt::Key_V);
     EXPECT_TRUE(Text("txtClient(9)") == 'a' + QString(254, u'x'));
     EXPECT_LE(mostAdded, 255);
-    user.Answers("Do you wish to save changes?", Answer::Yes);
-    Menu(kLast);
-    EXPECT_TRUE(Stored("SELECT Notes FROM tblClient WHERE ClientID = 2") == 'a' + QString(254, u'x'));
-
-    Fill("txtClient(0)", "Default Clients");
     Menu(kSave);
-    EXPECT_EQ(file.Number("SELECT count(*) FROM tblClient WHERE ClientID = 1 AND Notes = ?", {endless}), 1);
+    EXPECT_TRUE(Stored("SELECT Notes FROM tblClient WHERE ClientID = 2") == 'a' + QString(254, u'x'));
 }
 
 TEST_F(Clients, EveryBoxIsStoredInItsFieldInTabOrder)
