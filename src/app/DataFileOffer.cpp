@@ -22,7 +22,7 @@ bool Repaired(const FileFault& fault)
         RepairDatabase(gDatabasePath);
         return true;
     } catch (const Error& error) {
-        WriteToLog(error.Number(), error.Description(), "frmRepair");
+        WriteToLog(error, "frmRepair");
         // As the repair of the Tools menu tells it; the file it names may be the repair's own work file.
         Tell(
             Sign::Warning,

@@ -120,7 +120,9 @@ TEST_F(Starting, ADataFileThatCannotBeUsedIsNamedWithTheReasonAndLeftAsItIs)
         const QByteArray content = before.isFile() ? ReadFile(gDatabasePath) : QByteArray();
         user.LeavesDataFile(reason, reason == damaged);
         ASSERT_TRUE(Start());
-        EXPECT_EQ(TakeLog().count("\"frmMain\""), 1);
+        const QString log = TakeLog();
+        EXPECT_EQ(log.count("\"frmMain\""), 1);
+        EXPECT_EQ(log.count(gDatabasePath), 1) << "the log names the file";
         EXPECT_EQ(FindNamed("frmAbout"), nullptr);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
