@@ -47,8 +47,13 @@ bool UseChosen(const QString& path)
             Tell(Sign::Warning, problem->Description());
             return false;
         }
-        if (!MakeBlankDatabase(path)) {
-            Tell(Sign::Warning, "Cannot find the blank database " + kTemplateName + ".");
+        try {
+            if (!MakeBlankDatabase(path)) {
+                Tell(Sign::Warning, "Cannot find the blank database " + kTemplateName + ".");
+                return false;
+            }
+        } catch (const Error& error) {
+            Tell(Sign::Warning, error.Description());
             return false;
         }
     }

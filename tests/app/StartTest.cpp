@@ -151,6 +151,9 @@ TEST_F(Starting, ABlankDataFileCanBeMadeElsewhereAndAnotherOneChosen)
     user.Picks(Folder() + "/blank/letter.txt");
     user.Reads("A data file is named tarn.trd.");
     user.Answers(offer, Answer::Yes);
+    user.Picks(Folder() + "/missing/tarn.trd");
+    user.Reads("Cannot create '" + Folder() + "/missing/tarn.trd': No such file or directory");
+    user.Answers(offer, Answer::Yes);
     user.Picks(gDatabasePath);
     user.Reads("That is the data file that cannot be used.");
     user.Answers(offer, Answer::Yes);
