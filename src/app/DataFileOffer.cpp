@@ -83,15 +83,15 @@ bool ChoseAnother(const FileFault& fault)
 
 bool OfferAnotherWay(const FileFault& fault)
 {
-    switch (fault.kind) {
-    case FileFault::Kind::Locked:
+    if (fault.kind == FileFault::Kind::Locked)
         return Ask(Sign::Warning,
                    fault.reason + "\r\rWait a moment for it to finish.  Do you wish to try again?");
-    case FileFault::Kind::Damaged:
-        return Repaired(fault) || ChoseAnother(fault);
-    default:
-        return ChoseAnother(fault);
+    // A second instance offers none of the Tools: the data location and the repair belong to the first.
+    if (gMultiInstance) {
+        Tell(Sign::Warning, fault.Text());
+        return false;
     }
+    return (fault.kind == FileFault::Kind::Damaged && Repaired(fault)) || ChoseAnother(fault);
 }
 
 } // namespace tarn

@@ -139,6 +139,18 @@ TEST_F(Starting, ADataFileThatCannotBeUsedIsNamedWithTheReasonAndLeftAsItIs)
     }
 }
 
+TEST_F(Starting, ASecondInstanceOnlyTellsOfADataFileThatCannotBeUsed)
+{
+    const SingleInstance first("tarnwick");
+    WriteFile(gDatabasePath, QByteArray(500, 'a'));
+    user.Reads("The file '" + gDatabasePath +
+               "' is not a database.\r\rChoose another data file in Tools > Options, or restore a backup.");
+    ASSERT_TRUE(Start({"Multi"}));
+    EXPECT_FALSE(IsEnabled("mnuViewTab(3)") || IsEnabled("mnuTools"));
+    EXPECT_EQ(ReadFile(gDatabasePath), QByteArray(500, 'a'));
+    TakeLog();
+}
+
 TEST_F(Starting, ABlankDataFileCanBeMadeElsewhereAndAnotherOneChosen)
 {
     AddSmallFirm();
