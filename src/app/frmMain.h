@@ -50,7 +50,7 @@ public:
     void EnableTimerButtons();
     void FillTimerLists();
     qint64 GetNewInvoiceItemNumber();
-    Currency GetInvoiceItemsTotal();
+    std::optional<Currency> GetInvoiceItemsTotal();
     static Currency GetPreviousProjectHours(qint64 clientID, qint64 projectID);
     QString GetSelectedHours();
     QString GetTotalHours();

@@ -57,7 +57,7 @@ qint64 frmMain::GetNewInvoiceItemNumber()
     return mPages->invoices->GetNewInvoiceItemNumber();
 }
 
-Currency frmMain::GetInvoiceItemsTotal()
+std::optional<Currency> frmMain::GetInvoiceItemsTotal()
 {
     return mPages->invoices->GetInvoiceItemsTotal();
 }

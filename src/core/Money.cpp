@@ -11,13 +11,21 @@ Currency LineAmount(Currency quantity, Currency rate)
     return Currency::CentsOf(quantity, rate);
 }
 
-InvoiceSums SumInvoice(const std::vector<Currency>& lineAmounts, Currency vatPercent)
+std::optional<InvoiceSums> SumInvoice(const std::vector<std::optional<Currency>>& lineAmounts,
+                                      Currency vatPercent)
 {
-    InvoiceSums sums;
-    for (const Currency amount : lineAmounts)
-        sums.subtotal += amount;
+    AmountSum subtotal;
+    for (const std::optional<Currency> amount : lineAmounts)
+        subtotal.Add(amount);
+    if (!subtotal.Total())
+        return {};
+    InvoiceSums sums{.subtotal = *subtotal.Total()};
     sums.vat = Currency::CentsOf(sums.subtotal, vatPercent, 100);
-    sums.total = sums.subtotal + sums.vat;
+    AmountSum total = subtotal;
+    total.Add(sums.vat);
+    if (!total.Total())
+        return {};
+    sums.total = *total.Total();
     return sums;
 }
 
@@ -37,12 +45,17 @@ QString LineAmountSql()
            ", Cents(CCur([tblInvoiceItems].[ItemQty]) * [tblInvoiceItems].[ItemRate]), Null)";
 }
 
-// A quantity and a rate that each fit may still come to more than an amount holds.
+// A quantity and a rate that each fit may still come to more than an amount holds. The grid writes no line
+// without both, so one that lacks either was stored by another program: its amount is not known, and it is
+// named like one that cannot be read, rather than counted as nothing while it shows blank. An invoice without
+// lines, joined to none, has neither and owes nothing.
 QString LineReadableSql()
 {
     return "IIf(Abs(CDbl([tblInvoiceItems].[ItemQty]) * CDbl([tblInvoiceItems].[ItemRate])) >= " +
            QString::number(static_cast<qint64>(Currency::kMostAmount)) +
-           ", False, Fits([tblInvoiceItems].[ItemQty]) And Fits([tblInvoiceItems].[ItemRate]))";
+           ", False, Fits([tblInvoiceItems].[ItemQty]) And Fits([tblInvoiceItems].[ItemRate]) And "
+           "(IsNull([tblInvoiceItems].[InvoiceID]) Or (Not IsNull([tblInvoiceItems].[ItemQty]) And "
+           "Not IsNull([tblInvoiceItems].[ItemRate]))))";
 }
 
 QString AllReadableSql(const QString& readable)
@@ -53,6 +66,12 @@ QString AllReadableSql(const QString& readable)
 QString KnownSumSql(const QString& amount, const QString& readable)
 {
     return "IIf(" + AllReadableSql(readable) + ", Sum(" + amount + "), Null)";
+}
+
+QString KnownSumReadableSql(const QString& amount, const QString& readable)
+{
+    return "(" + AllReadableSql(readable) + " And (Count(" + amount + ") = 0 Or Not IsNull(Sum(" + amount +
+           "))))";
 }
 
 QString VatSql(const QString& subtotal)

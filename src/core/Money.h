@@ -3,6 +3,7 @@
 
 #include "platform/db/Currency.h"
 
+#include <optional>
 #include <vector>
 
 namespace tarn {
@@ -16,7 +17,9 @@ struct InvoiceSums {
     Currency total;    // subtotal plus VAT: what the invoice owes unless it is prepaid
 };
 
-InvoiceSums SumInvoice(const std::vector<Currency>& lineAmounts, Currency vatPercent);
+// Nothing when a line is unknown or the subtotal or the total lies beyond the limit of money (AmountSum).
+std::optional<InvoiceSums> SumInvoice(const std::vector<std::optional<Currency>>& lineAmounts,
+                                      Currency vatPercent);
 
 // The name under which the stored queries read the VAT percent.
 inline const QString kVatPercentName = "VATPercent";
@@ -34,5 +37,8 @@ QString LineReadableSql();
 QString AllReadableSql(const QString& readable);
 // A sum of amounts that is Null, not a figure that looks right, when the readable condition fails in a row.
 QString KnownSumSql(const QString& amount, const QString& readable);
+// Whether KnownSumSql of the same is known, where a group without amounts sums to Null: every row is
+// readable, and the sum, if any, lies within the limit of money.
+QString KnownSumReadableSql(const QString& amount, const QString& readable);
 
 } // namespace tarn

@@ -23,6 +23,41 @@ QString Line(const QString& what, const QStringList& names, const QString& where
     return names.isEmpty() ? QString() : "\r" + what.arg(NamedKeys(names, all), where);
 }
 
+QStringList Column(const std::vector<Values>& rows)
+{
+    QStringList texts;
+    for (const Values& row : rows)
+        texts += row[0].ToText();
+    return texts;
+}
+
+// The invoices, the payments of an invoice and the client balances whose parts can all be read but come to
+// more than an amount holds (AmountSum), each named where its parts are, and not again in what it is part of.
+QString TooLargeSums(const Database& database, const std::vector<Values>& unreadableLines, bool all)
+{
+    QStringList invoices = Column(database.Select(
+        "SELECT InvoiceID FROM qaggInvoiceTotal WHERE IsNull(InvoiceAmt) ORDER BY InvoiceID"));
+    for (const Values& line : unreadableLines)
+        invoices.removeAll(line[1].ToText());
+    const QStringList payments = Column(database.Select(
+        "SELECT InvoiceID FROM tblPayment WHERE InvoiceID In (SELECT InvoiceID FROM tblInvoice) GROUP BY "
+        "InvoiceID HAVING IsNull(Sum(Cents(PaymentAmt))) And Count(PaymentAmt) > 0 And " +
+        AllReadableSql("Fits(PaymentAmt)") + " ORDER BY InvoiceID"));
+    // A balance is unknown where one of the client's invoices is; only the others are too large.
+    QStringList clients = Column(database.Select(
+        "SELECT ClientName FROM qaggClientBalance WHERE IsNull(ClientBalance) ORDER BY ClientName"));
+    if (!clients.isEmpty()) {
+        for (const QString& client : Column(
+                 database.Select("SELECT DISTINCT ClientName FROM qselOpenInvoices WHERE IsNull(Balance)")))
+            clients.removeAll(client);
+    }
+    return Line("The lines and VAT of invoices %1: lower or delete a line on %2.", invoices, "Invoices",
+                all) +
+           Line("The payments of invoices %1: lower or delete a payment on %2.", payments, "Payments", all) +
+           Line("The balance of the clients %1: lower or delete a line or a payment of their invoices on %2.",
+                clients, "Invoices or Payments", all);
+}
+
 } // namespace
 
 QString UnreadableAmountsMessage(const Database& database, bool all)
@@ -32,10 +67,12 @@ QString UnreadableAmountsMessage(const Database& database, bool all)
               "SELECT PaymentID, InvoiceID FROM tblPayment WHERE Not Fits(PaymentAmt) "
               "ORDER BY PaymentID",
               "%1 (invoice %2)");
-    const QStringList lines = Named(database,
-                                    "SELECT ItemID, InvoiceID FROM tblInvoiceItems WHERE Not (" +
-                                        LineReadableSql() + ") ORDER BY InvoiceID, ItemID",
-                                    "line %1 of invoice %2");
+    const std::vector<Values> unreadableLines =
+        database.Select("SELECT ItemID, InvoiceID FROM tblInvoiceItems WHERE Not (" + LineReadableSql() +
+                        ") ORDER BY InvoiceID, ItemID");
+    QStringList lines;
+    for (const Values& row : unreadableLines)
+        lines += QString("line %1 of invoice %2").arg(row[0].ToText(), row[1].ToText());
     const QStringList projects =
         Named(database,
               // A project whose client is gone can be neither reached nor billed, so it is not named.
@@ -61,11 +98,16 @@ QString UnreadableAmountsMessage(const Database& database, bool all)
     const QStringList unbilled =
         Named(database, payment + " FROM tblPayment WHERE InvoiceID Is Null" + withAmount, "%1");
     QStringList paragraphs;
+    const QString tooLarge = TooLargeSums(database, unreadableLines, all);
     if (!named.isEmpty())
         paragraphs +=
             "These amounts are stored as something that is not an amount, so the balances and totals "
             "that depend on them are shown blank:" +
             named;
+    if (!tooLarge.isEmpty())
+        paragraphs += "These sums come to more than the largest amount, 900,000,000,000,000, so they are "
+                      "shown blank:" +
+                      tooLarge;
     if (!strays.isEmpty())
         paragraphs +=
             "These payments name an invoice that the file does not hold, so no balance counts them:" +

@@ -95,7 +95,7 @@ void frmEdit::Form_Load(const Recordset& row)
     cboEditClient->SelectKey(mClientId);
     FillList(*cboEditTask, kTaskChoices);
     cboEditTask->SelectKey(row["TaskID"].ToInt());
-    txtEditComments->setPlainText(row["Comments"].ToText());
+    txtEditComments->SetText(row["Comments"].ToText());
     chkEditBillable->setChecked(row["Billable"].ToBool());
     // Another program may store a time without a start or an end, or with one that is no date: it opens with
     // the other in its place, or now, so that the user can type it again.

@@ -1,4 +1,5 @@
 #include "billing/InvoicesTab.h"
+#include "platform/db/engine/Connection.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -146,6 +147,33 @@ TEST_F(ItemLines, ALineThatCannotBeWrittenStaysForCorrection)
     EXPECT_EQ(GridRow(1), "3|Ink|$80.00|$240.00");
 }
 
+// A line's number is an Integer: the highest that one holds is still given, one more is refused in words
+// that name it, and a number that another program stored beyond it, or as a fraction, is no guide.
+TEST_F(ItemLines, ALineIsNumberedInTheRangeOfItsOwnField)
+{
+    Sql("UPDATE tblInvoiceItems SET ItemID = 32766 WHERE ItemID = 5");
+    Connection file(gDatabasePath);
+    file.Run("PRAGMA ignore_check_constraints = ON");
+    file.Run("INSERT INTO tblInvoiceItems VALUES (1, 1000000000000000.5, 1, 'Far', 0)");
+    file.Run("INSERT INTO tblInvoiceItems VALUES (1, 40000, 1, 'Farther', 0)");
+    Open();
+    EXPECT_EQ(Text("mskInvoiceTotal"), "$100.00");
+    ClickCell(kGrid, 4, 0);
+    Type("1\tPens\t2\t");
+    EXPECT_EQ(Rows("SELECT ItemQty, ItemDesc FROM tblInvoiceItems WHERE ItemID = 32767"),
+              QStringList{"1|Pens"});
+    EXPECT_EQ(Rows("SELECT Count(*) FROM tblInvoiceItems WHERE Fits(ItemID)"), QStringList{"3"});
+    EXPECT_EQ(Rows("SELECT Count(*) FROM tblInvoiceItems WHERE Not Fits(ItemID)"), QStringList{"2"});
+
+    user.Reads("The item could not be saved.\rNo number is left for a new row in the table "
+               "'tblInvoiceItems', since its numbers have reached "
+               "the highest, 32767.");
+    ClickCell(kGrid, 5, 0);
+    Type("1\tInk\t3\t");
+    EXPECT_EQ(Rows("SELECT Count(*) FROM tblInvoiceItems"), QStringList{"5"});
+    TakeLog();
+}
+
 TEST_F(ItemLines, DeleteAsksAndRefreshesTheTotal)
 {
     Open();
@@ -158,27 +186,28 @@ TEST_F(ItemLines, DeleteAsksAndRefreshesTheTotal)
     EXPECT_EQ(Lines(), QStringList{"1|5|1|Ink|80"});
 }
 
-// The largest amount that the total can hold at 100 % VAT is 461,168,601,842,738.79.
+// Lines are typed only while the invoice's total stays below the largest amount, 900,000,000,000,000, even
+// at 100 % VAT: its lines come to 449,999,999,999,999.99 at most.
 TEST_F(ItemLines, AnInvoiceStaysPayableAtTheHighestVAT)
 {
     Open();
     ClickCell(kGrid, 0, 0);
-    Type("461200000000000\t\t1");
+    Type("449999999999920\t\t1");
     user.Reads("The item could not be saved.\rThe amount is too large.");
     Press(Qt::Key_Down);
     EXPECT_EQ(Lines().first(), "1|1|2|Paper|10");
 
     ClickCell(kGrid, 0, 0);
-    Type("461100000000000");
+    Type("449999999999919");
     Press(Qt::Key_Down);
-    EXPECT_EQ(Lines().first(), "1|1|461100000000000|Paper|1");
+    EXPECT_EQ(Lines().first(), "1|1|449999999999919|Paper|1");
     user.WorksIn("frmOptions", [] {
         Fill("txtOptionsVAT", "100");
         Click("cmdOptions(0)");
     });
     Menu("mnuToolsOptions");
     EXPECT_EQ(Text("mskInvoiceVAT") + " " + Text("mskInvoiceTotal"),
-              "$461,100,000,000,080.00 $922,200,000,000,160.00");
+              "$449,999,999,999,999.00 $899,999,999,999,998.00");
 }
 
 } // namespace

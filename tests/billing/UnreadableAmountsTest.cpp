@@ -65,6 +65,11 @@ TEST_F(UnreadableAmounts, AreNamedOnceAndLeaveEveryOtherInvoiceListAndReportWork
          "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
         {"UPDATE tblInvoiceItems SET ItemQty = 9e999 WHERE ItemID = 2 AND InvoiceID = 12",
          "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        // The grid writes no line without both, so one without is as unknown as one that cannot be read.
+        {"UPDATE tblInvoiceItems SET ItemQty = Null WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        {"UPDATE tblInvoiceItems SET ItemRate = Null WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
         // Each fits, but not what they come to.
         {"UPDATE tblInvoiceItems SET ItemQty = 1e12, ItemRate = 1e6 WHERE ItemID = 2 AND InvoiceID = 12",
          "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},

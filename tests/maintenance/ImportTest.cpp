@@ -262,6 +262,17 @@ TEST_F(Import, ASourceWithLargerFieldsLeavesBehindWhatDoesNotFitHere)
 }
 
 // A key beyond a Long does not fit: such a task or alarm stays behind, and numbering goes on here.
+// A time comes in under a new number, so a number of its own that no field holds keeps it nowhere.
+TEST_F(Import, ATimeNumberedBeyondALongComesInUnderANewNumberWithoutAWord)
+{
+    CarelessWriter(source).Run("INSERT INTO tblTime (TimeID, StartTime, EndTime, EmployeeID, ClientID, "
+                               "ProjectID, TaskID) VALUES (2147483648, '2026-11-01 09:00:00', "
+                               "'2026-11-01 10:00:00', 3, 2, 1, 1)");
+    ASSERT_TRUE(Start());
+    ImportsAndReads("Import completed successfully.");
+    EXPECT_EQ(Column("SELECT TimeID FROM tblTime WHERE StartTime = #11/1/2026 9:00 AM#"), "4");
+}
+
 TEST_F(Import, AKeyBeyondWhatAnAutoNumberHoldsStaysBehind)
 {
     constexpr auto kFar = "9223372036854775807";

@@ -1,9 +1,11 @@
 #include "Firm.h"
 #include "app/frmMain.h"
+#include "platform/db/engine/Connection.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace tarn {
 namespace {
@@ -29,6 +31,32 @@ TEST_F(Clients, MovesShowEachClientWithItsProjectsAndPosition)
         EXPECT_EQ(Text("RecordCount"), QString("Record: %1 of 3").arg(position));
         EXPECT_EQ(IsEnabled(kNext), position < 3);
     }
+}
+
+// A note longer than its field, such as another program may store, reads as no note, so it is shown blank at
+// once, however long and whether or not it has words; a save that leaves the box alone leaves it as stored.
+TEST_F(Clients, ANoteLongerThanItsFieldIsShownBlankAtOnceAndKeptByASaveOfAnotherBox)
+{
+    const QString endless(2'000'000, u'x');
+    Connection file(gDatabasePath);
+    file.Run("PRAGMA ignore_check_constraints = ON");
+    file.Run("UPDATE tblClient SET Notes = ? WHERE ClientName = 'Default Client'", {endless});
+    file.Run("UPDATE tblClient SET Notes = ? WHERE ClientName = 'Bolt'", {QString("word ").repeated(40'000)});
+    Open(Tab::Clients);
+    const auto& notes = Get<QPlainTextEdit>("txtClient(9)");
+    Menu(kLast);
+    EXPECT_EQ(notes.toPlainText(), "");
+    Menu(kPrevious);
+    EXPECT_EQ(notes.toPlainText(), "");
+
+    Menu(kLast);
+    Focus("txtClient(0)");
+    Type("d");
+    Menu(kSave);
+    Statement stored =
+        Connection(gDatabasePath).Prepare("SELECT length(Notes) FROM tblClient WHERE ClientID = 1");
+    ASSERT_TRUE(stored.Step());
+    EXPECT_EQ(stored.Int(0), endless.size());
 }
 
 TEST_F(Clients, EveryBoxIsStoredInItsFieldInTabOrder)

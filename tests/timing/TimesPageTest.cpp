@@ -143,6 +143,22 @@ TEST_F(Times, TheWarningDeletesTheTimesWithoutTheirPartsWhenTheUserSaysSo)
     }
 }
 
+// Another workstation mends time 2 while this one asks for the password: Yes deletes only those still
+// lacking.
+TEST_F(Times, TheTimesWithoutTheirPartsAreCheckedAgainBeforeTheyAreDeleted)
+{
+    AddTimesWithoutTheirParts(gDatabasePath);
+    Protect(*this, {"EditTimes"});
+    user.Answers(kWithoutTheirParts, Answer::Yes);
+    user.WorksIn("frmPassword", [] {
+        Connection(gDatabasePath).Run("UPDATE tblTime SET TaskID = 1 WHERE TimeID = 2");
+        Type(kPassword + u'\n');
+    });
+    Open();
+    EXPECT_EQ(Rows("SELECT TimeID FROM tblTime ORDER BY TimeID"), (QStringList{"1", "2", "4"}));
+    EXPECT_EQ(TakeLog().count("were deleted: 3, 5."), 1);
+}
+
 // Deleting them on the warning needs the file as much as deleting on the list does.
 TEST_F(Times, AUserWhoMayOnlyReadTheFileIsToldThatNothingWasDeleted)
 {

@@ -43,19 +43,28 @@ void UpdateLine(Database& database, qint64 invoiceID, const InvoiceLine& line, c
         write("ItemRate", line.rate.value());
 }
 
-InvoiceSums SumAt(const std::vector<InvoiceLine>& lines, Currency vatPercent)
+// A line still being typed, without its quantity or rate, counts as nothing; an unreadable one makes the sum
+// unknown, unless it is left out.
+std::optional<InvoiceSums> SumAt(const std::vector<InvoiceLine>& lines, Currency vatPercent,
+                                 bool leaveOutUnreadable = false)
 {
-    std::vector<Currency> amounts;
-    for (const InvoiceLine& line : lines)
-        amounts.push_back(line.Amount().value_or(Currency()));
+    std::vector<std::optional<Currency>> amounts;
+    for (const InvoiceLine& line : lines) {
+        if (!line.unreadable)
+            amounts.push_back(line.Amount().value_or(Currency()));
+        else if (!leaveOutUnreadable)
+            amounts.push_back(std::nullopt);
+    }
     return SumInvoice(amounts, vatPercent);
 }
 
-// Throws for amounts too large to add up, which would stop every list and report that shows them. The highest
-// VAT that the options allow must fit as well, so that raising the VAT later cannot spoil a stored invoice.
+// Throws for lines that come to more than the limit of money, which every list and report would show blank.
+// The highest VAT that the options allow must fit as well, so that raising the VAT later cannot spoil a
+// stored invoice.
 void RequireTotal(const std::vector<InvoiceLine>& lines)
 {
-    SumAt(lines, Currency::FromInt(kMostVATPercent));
+    if (!SumAt(lines, Currency::FromInt(kMostVATPercent), true))
+        throw Error(Error::Overflow, "The amount is too large.");
 }
 
 } // namespace
@@ -65,7 +74,7 @@ std::optional<Currency> InvoiceLine::Amount() const
     return quantity && rate && !unreadable ? std::optional(LineAmount(*quantity, *rate)) : std::nullopt;
 }
 
-InvoiceSums TotalOf(const std::vector<InvoiceLine>& lines)
+std::optional<InvoiceSums> TotalOf(const std::vector<InvoiceLine>& lines)
 {
     return SumAt(lines, gVATPercent);
 }

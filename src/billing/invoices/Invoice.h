@@ -22,8 +22,8 @@ struct InvoiceLine {
     bool operator==(const InvoiceLine&) const = default;
 };
 
-// At the current VAT percent.
-InvoiceSums TotalOf(const std::vector<InvoiceLine>& lines);
+// At the current VAT percent; nothing when a line is unreadable or the total is beyond the limit of money.
+std::optional<InvoiceSums> TotalOf(const std::vector<InvoiceLine>& lines);
 
 struct NewInvoice {
     QString range;

@@ -96,11 +96,15 @@ qint64 InvoicesPage::GetNewInvoiceItemNumber()
     return tarn::GetNewInvoiceItemNumber(OpenDatabase(), CurrentInvoiceID().value_or(0));
 }
 
-Currency InvoicesPage::GetInvoiceItemsTotal()
+std::optional<Currency> InvoicesPage::GetInvoiceItemsTotal()
 {
-    const InvoiceSums sums = TotalOf(tgrdInvoiceItems->StoredLines());
-    mskInvoiceVAT->SetAmount(sums.vat);
-    return sums.total;
+    const auto sums = TotalOf(tgrdInvoiceItems->StoredLines());
+    if (!sums) {
+        mskInvoiceVAT->SetPlainText({});
+        return {};
+    }
+    mskInvoiceVAT->SetAmount(sums->vat);
+    return sums->total;
 }
 
 void InvoicesPage::SecurityChanged()
@@ -173,10 +177,10 @@ void InvoicesPage::ShowTotal()
 {
     if (!mData.IsOpen() || !mData.HasRow())
         return;
-    if (std::ranges::any_of(tgrdInvoiceItems->StoredLines(), &InvoiceLine::unreadable))
-        ClearTotal();
+    if (const auto total = GetInvoiceItemsTotal())
+        mskInvoiceTotal->SetAmount(*total);
     else
-        mskInvoiceTotal->SetAmount(GetInvoiceItemsTotal());
+        ClearTotal();
 }
 
 // Of two clients with one name, the one picked in the list is meant, and otherwise the first.

@@ -39,7 +39,7 @@ public:
     void EnableInvoices();
     qint64 GetNewInvoiceItemNumber();
     // With the VAT, which it also shows in its box.
-    Currency GetInvoiceItemsTotal();
+    std::optional<Currency> GetInvoiceItemsTotal();
     void SecurityChanged();
 
     // The lists of clients and terms.

@@ -47,7 +47,8 @@ ItemGrid::ItemGrid(std::function<bool()> mayEdit)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 8 / 5);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    verticalHeader()->setFixedWidth(digit * 4);
+    // Room for a line's number up to 32767, the highest that its field holds.
+    verticalHeader()->setFixedWidth(digit * 7);
 }
 
 void ItemGrid::ShowInvoice(std::optional<qint64> invoiceID)

@@ -77,8 +77,7 @@ double VatRate()
 
 struct Invoice {
     Values firstRow;
-    std::vector<Currency> amounts;
-    bool readable = true; // when a line is not, neither is the VAT
+    std::vector<std::optional<Currency>> amounts; // none for a line that is not readable
 };
 
 std::map<qint64, Invoice> ReadInvoices(const Database& work)
@@ -86,17 +85,18 @@ std::map<qint64, Invoice> ReadInvoices(const Database& work)
     std::map<qint64, Invoice> invoices;
     for (const Values& row : work.Select("ztblInvoice")) {
         Invoice& invoice = invoices.try_emplace(row[kAt.invoiceID].ToInt(), Invoice{row, {}}).first->second;
-        if (!row[kAt.itemAmt].IsNull())
+        const bool readable = row[kAt.amountsReadable].IsNull() || row[kAt.amountsReadable].ToBool();
+        if (!readable)
+            invoice.amounts.emplace_back();
+        else if (!row[kAt.itemAmt].IsNull())
             invoice.amounts.push_back(row[kAt.itemAmt].ToCurrency());
-        invoice.readable =
-            invoice.readable && (row[kAt.amountsReadable].IsNull() || row[kAt.amountsReadable].ToBool());
     }
     return invoices;
 }
 
 // The last line of each invoice holds its VAT, which the report shows below the subtotal. Its quantity is
 // the subtotal and its rate the VAT rate, so that quantity x rate to the cent over the lines comes to the
-// total with VAT.
+// total with VAT. Both are blank where a line is unreadable or the total lies beyond the limit of money.
 qint64 AddVatLines()
 {
     Database work = Database::Open(WorkDatabasePath());
@@ -104,12 +104,12 @@ qint64 AddVatLines()
     qint64 added = 0;
     for (const auto& [id, invoice] : ReadInvoices(work)) {
         Values line = invoice.firstRow;
-        const InvoiceSums sums = SumInvoice(invoice.amounts, gVATPercent);
+        const auto sums = SumInvoice(invoice.amounts, gVATPercent);
         line[kAt.itemDesc] = "Value Added Tax";
-        line[kAt.itemQty] = invoice.readable ? Value(sums.subtotal) : Value();
+        line[kAt.itemQty] = sums ? Value(sums->subtotal) : Value();
         line[kAt.itemRate] = VatRate();
-        line[kAt.itemAmt] = invoice.readable ? Value(sums.vat) : Value();
-        line[kAt.amountsReadable] = invoice.readable;
+        line[kAt.itemAmt] = sums ? Value(sums->vat) : Value();
+        line[kAt.amountsReadable] = sums.has_value();
         const QString places = QStringList(std::ssize(line), "?").join(", ");
         added += work.ExecuteStrict("INSERT INTO ztblInvoice VALUES (" + places + ")", line);
     }

@@ -60,7 +60,7 @@ void PrintCommands::PrintInvoice(Destination destination)
     const auto invoiceID = mInvoices.InvoiceToPrint();
     if (!invoiceID || !IsReachable(destination))
         return;
-    Run(kInvoiceReportFile, destination, [&] {
+    Run(ShippedFile(kInvoiceReportFile), destination, [&] {
         return mShell.mAutoGenerate ? MakeInvoiceRunTable(mInvoices.LastInvoiceID())
                                     : MakeInvoiceTable(*invoiceID);
     });
@@ -75,9 +75,17 @@ void PrintCommands::PrintReport(Destination destination)
     }
     if (!IsReachable(destination))
         return;
+    QString layout;
+    try {
+        layout = LayoutOf(*report);
+    } catch (const Error& error) {
+        if (error.Number() != Error::BadReport)
+            throw;
+        ReportFailed(error);
+        return;
+    }
     if (report->type != kTimeReportType) {
-        Run(report->fileName, destination,
-            [&] { return MakeBillingReportTable(report->id, mShell.mReportFILTER); });
+        Run(layout, destination, [&] { return MakeBillingReportTable(report->id, mShell.mReportFILTER); });
         return;
     }
 
@@ -88,10 +96,10 @@ void PrintCommands::PrintReport(Destination destination)
             return;
         options.between = *limits;
     }
-    Run(report->fileName, destination, [&] { return MakeTimeReportTable(options); });
+    Run(layout, destination, [&] { return MakeTimeReportTable(options); });
 }
 
-void PrintCommands::Run(const QString& reportFile, Destination destination, const TableMaker& makeTable)
+void PrintCommands::Run(const QString& layout, Destination destination, const TableMaker& makeTable)
 {
     WarnOfUnreadableAmounts("frmMain");
     std::optional<WaitCursor> wait(std::in_place);
@@ -104,7 +112,7 @@ void PrintCommands::Run(const QString& reportFile, Destination destination, cons
 
     if (gActiveControl)
         gActiveControl->setFocus();
-    crCtrl.SetReportFile(ShippedFile(reportFile));
+    crCtrl.SetReportFile(layout);
     crCtrl.SetWorkDatabase(WorkDatabasePath());
     crCtrl.SetDestination(destination);
     try {

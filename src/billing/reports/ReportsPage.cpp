@@ -101,8 +101,8 @@ std::optional<ListedReport> ReportsPage::ChosenReport()
     const auto id = dblstReports->SelectedKey();
     if (!id || !dtaReports.FindFirst("ReportID = ?", {*id}))
         return {};
-    return ListedReport{*id, dtaReports.Field("ReportFileName").ToText(),
-                        dtaReports.Field("ReportType").ToText()};
+    return ListedReport{*id, dtaReports.Field("ReportName").ToText(),
+                        dtaReports.Field("ReportFileName").ToText(), dtaReports.Field("ReportType").ToText()};
 }
 
 TimeReportOptions ReportsPage::ChosenOptions() const

@@ -69,7 +69,7 @@ const QString kOwedAndPaid = "(tblInvoice INNER JOIN qaggInvoicePaymentTotals ON
 
 const QString kInvoicePaymentTotals =
     "SELECT tblInvoice.InvoiceID, " + KnownSumSql(kPaymentAmt, kPaymentReadable) + " AS SumOfPaymentAmt, " +
-    AllReadableSql(kPaymentReadable) +
+    KnownSumReadableSql(kPaymentAmt, kPaymentReadable) +
     " AS PaymentsReadable "
     "FROM tblInvoice LEFT JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "GROUP BY tblInvoice.InvoiceID;";
@@ -90,7 +90,7 @@ const QString kCountedPayment = "IIf(tblInvoice.Terms = 'Prepaid',Null," + kPaym
 const QString kCountedReadable = "IIf(tblInvoice.Terms = 'Prepaid',True," + kPaymentReadable + ")";
 const QString kClientPaymentTotal =
     "SELECT tblInvoice.ClientName, " + KnownSumSql(kCountedPayment, kCountedReadable) +
-    " AS SumOfSumOfPaymentAmt, " + AllReadableSql(kCountedReadable) +
+    " AS SumOfSumOfPaymentAmt, " + KnownSumReadableSql(kCountedPayment, kCountedReadable) +
     " AS PaymentsReadable "
     "FROM tblInvoice LEFT JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
     "GROUP BY tblInvoice.ClientName;";
@@ -102,8 +102,9 @@ const QString kClientBalance =
     "FROM qaggClientBilledTotal INNER JOIN qaggClientPaymentTotal ON qaggClientBilledTotal.ClientName = "
     "qaggClientPaymentTotal.ClientName;";
 
-// An invoice that names no client stands alone: its balance is what the open invoices show it to owe (unknown
-// where an amount of it cannot be read), and 0 when it is prepaid or paid.
+// An invoice that names no client, by Null or by an empty name that another program stored, stands alone: its
+// balance is what the open invoices show it to owe (unknown where an amount of it cannot be read), and 0 when
+// it is prepaid or paid.
 const QString kOwnBalance =
     "IIf(EXISTS (SELECT * FROM qselOpenInvoices WHERE qselOpenInvoices.InvoiceID = tblInvoice.InvoiceID),"
     "(SELECT Balance FROM qselOpenInvoices WHERE qselOpenInvoices.InvoiceID = tblInvoice.InvoiceID),0)";
@@ -116,7 +117,7 @@ const QString kInvoicePrep =
     "tblInvoice.ClientName, tblClient.Street, tblClient.Suite, tblClient.City, tblClient.State, "
     "tblClient.ZIP, tblClient.ZipNoMask, tblClient.ContactFirst, tblClient.ContactLast, "
     "tblInvoice.Terms, tblInvoice.PONumber, "
-    "IIf(IsNull(tblInvoice.ClientName)," +
+    "IIf(IsNull(tblInvoice.ClientName) Or tblInvoice.ClientName = ''," +
     kOwnBalance +
     ",IIf(IsNull(qaggClientBalance.ClientName),0,qaggClientBalance.ClientBalance)) AS ClientBalance, "
     "tblBiller.BillerName, tblBiller.BillerStreet, tblBiller.BillerSuite, tblBiller.BillerCity, "

@@ -11,8 +11,14 @@ class NotesBox : public QPlainTextEdit {
 public:
     explicit NotesBox(int maxLength, QWidget* parent = nullptr);
 
+    // In place of setPlainText, which would lay out a text of one endless word for minutes.
+    void SetText(const QString& text);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void DropExcess();

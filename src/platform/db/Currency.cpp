@@ -48,11 +48,52 @@ Currency Currency::FromInt(qint64 whole)
     return Narrow(Wide(whole) * kScale);
 }
 
+// Units up to this size are exact in a double, and so is a quotient or product of them rounded once.
+constexpr double kExactUnits = 0x1p53;
+
 Currency Currency::FromDouble(double number)
 {
     if (!(std::abs(number) < kMostAmount))
         throw Error(Error::Overflow, "The amount is too large.");
-    return FromUnits(std::llrint(number * kScale));
+    if (std::abs(number) * kScale < kExactUnits)
+        return FromUnits(std::llrint(number * kScale));
+    // number x kScale would be rounded first: a whole rate such as 899,999,999,900,000 would not read back.
+    const double whole = std::trunc(number);
+    return FromUnits(static_cast<qint64>(whole) * kScale + std::llrint((number - whole) * kScale));
+}
+
+double Currency::ToDouble() const
+{
+    if (std::abs(static_cast<double>(mUnits)) < kExactUnits)
+        return static_cast<double>(mUnits) / kScale;
+    return static_cast<double>(mUnits / kScale) + static_cast<double>(mUnits % kScale) / kScale;
+}
+
+void AmountSum::Add(Currency part)
+{
+    mUnits += part.Units();
+    mUnknown = mUnknown || !part.IsAmount();
+}
+
+void AmountSum::Subtract(Currency part)
+{
+    mUnits -= part.Units();
+    mUnknown = mUnknown || !part.IsAmount();
+}
+
+void AmountSum::Add(std::optional<Currency> part)
+{
+    if (part)
+        Add(*part);
+    else
+        AddUnknown();
+}
+
+std::optional<Currency> AmountSum::Total() const
+{
+    if (mUnknown || mUnits <= -Currency::kMostUnits || mUnits >= Currency::kMostUnits)
+        return {};
+    return Currency::FromUnits(static_cast<qint64>(mUnits));
 }
 
 namespace {

@@ -16,8 +16,11 @@ namespace tarn {
 class Currency {
 public:
     static constexpr qint64 kScale = 10000;
-    // FromDouble takes a number whose size lies below this; a stored amount is readable by the same bound.
+    // The one limit of money: an amount, stored, typed or worked out, and every sum of amounts lies below it
+    // in size. FromDouble takes no number beyond it, a stored amount beyond it is unreadable, and a sum
+    // beyond it is unknown (AmountSum).
     static constexpr double kMostAmount = 9e14;
+    static constexpr qint64 kMostUnits = 9'000'000'000'000'000'000;
 
     constexpr Currency() = default;
     static constexpr Currency FromUnits(qint64 tenThousandths) { return Currency(tenThousandths); }
@@ -34,7 +37,10 @@ public:
 
     constexpr qint64 Units() const { return mUnits; }
     constexpr bool IsZero() const { return mUnits == 0; }
-    double ToDouble() const { return static_cast<double>(mUnits) / kScale; }
+    // Whether it lies within the limit of money.
+    constexpr bool IsAmount() const { return mUnits > -kMostUnits && mUnits < kMostUnits; }
+    // The nearest double, also of a whole number beyond what a double's units count holds exactly.
+    double ToDouble() const;
     // The form that FromText reads, without trailing zeros.
     QString ToText() const;
 
@@ -56,6 +62,23 @@ private:
     explicit constexpr Currency(qint64 units) : mUnits(units) {}
 
     qint64 mUnits = 0;
+};
+
+// A sum of amounts by the one rule that the statements, the report engine and the invoice table share: exact
+// whatever the order of its parts, and unknown once a part is unknown or when the whole lies beyond the
+// limit of money. All zero is an empty sum, so SQLite's zeroed memory is one too.
+class AmountSum {
+public:
+    void Add(Currency part);
+    void Subtract(Currency part);
+    void Add(std::optional<Currency> part);
+    void AddUnknown() { mUnknown = true; }
+    // Nothing when it is unknown.
+    std::optional<Currency> Total() const;
+
+private:
+    __extension__ __int128 mUnits = 0;
+    bool mUnknown = false;
 };
 
 // The nearest whole quotient, halves to even, as the dialect's CInt rounds. The stored time-report query

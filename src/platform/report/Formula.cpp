@@ -4,6 +4,7 @@
 #include "platform/report/Formats.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarn::report {
 
@@ -36,7 +37,7 @@ void RowByRow(Arguments arguments, Series& result)
         result.Append(Compute(arguments));
 }
 
-// An amount worked out from one that is unknown is unknown too.
+// An amount worked out from one that is unknown is unknown too, and so is one beyond the limit of money.
 template <Value (*Compute)(const Arguments&)>
 Value FromKnown(const Arguments& x)
 {
@@ -44,7 +45,14 @@ Value FromKnown(const Arguments& x)
         if (IsUnknown(x[i]))
             return Unknown();
     }
-    return Compute(x);
+    try {
+        const Value result = Compute(x);
+        return !result.Is<Currency>() || result.ToCurrency().IsAmount() ? result : Unknown();
+    } catch (const Error& error) {
+        if (error.Number() != Error::Overflow)
+            throw;
+        return Unknown();
+    }
 }
 
 // The first operand chooses among the others: 0 or No the first of them, 1 or Yes the second, and so on.
@@ -67,6 +75,11 @@ Value Product(const Arguments& x)
     const bool rateFirst = x[0].Is<double>() && !x[1].Is<double>();
     const Value& amount = x[rateFirst ? 1 : 0];
     const Value& factor = x[rateFirst ? 0 : 1];
+    // A rate of four decimals at most, such as a line's, is exact as an amount, however large.
+    const double rate = factor.ToDouble();
+    if (factor.Is<double>() && std::abs(rate) < Currency::kMostAmount &&
+        Currency::FromDouble(rate).ToDouble() == rate)
+        return Currency::CentsOf(amount.ToCurrency(), Currency::FromDouble(rate));
     if (factor.Is<double>())
         return Currency::CentsOf(amount.ToCurrency(), ToPercent(factor), 100);
     return Currency::CentsOf(amount.ToCurrency(), factor.ToCurrency());

@@ -111,11 +111,27 @@ private:
         }
     }
 
+    bool TallerThanAPage(const Block& block) const
+    {
+        return block.height > mArea.height() - HeightOf(mPages.back().footer);
+    }
+
+    double LeastHeight(const Block& block) const
+    {
+        return MeasureLayout(*block.band.box, {mTable, block.band.first, block.band.end}, mArea.width());
+    }
+
     void PlaceTogether(std::span<const Block> blocks)
     {
+        // Blocks that must be cut anyway begin where they are, when what comes before the cut fits there.
         double height = 0;
-        for (const Block& block : blocks)
+        for (const Block& block : blocks) {
+            if (TallerThanAPage(block)) {
+                height += LeastHeight(block);
+                break;
+            }
             height += block.height;
+        }
         if (height > mRoom && mPageHasBlocks)
             TurnPage(blocks.front());
 
@@ -123,7 +139,7 @@ private:
             const Block& block = blocks[i];
             if (block.inTable)
                 PutHeadings(block);
-            const bool tallerThanAPage = block.height > mArea.height() - HeightOf(mPages.back().footer);
+            const bool tallerThanAPage = TallerThanAPage(block);
             if (block.height > mRoom && mPageHasBlocks && !tallerThanAPage)
                 TurnPage(block);
             if (block.height > mRoom || tallerThanAPage) {
@@ -144,16 +160,19 @@ private:
     void Cut(const Block& block, double after)
     {
         const Band& band = block.band;
-        const double least = MeasureLayout(*band.box, {mTable, band.first, band.end}, mArea.width());
+        const double least = LeastHeight(block);
         if (least > mRoom) {
             if (!mPageHasBlocks)
                 throw Error(Error::BadReport, "A band is taller than the page.");
             TurnPage(block);
             return Cut(block, after);
         }
+        const bool roomAfter = mRoom - after >= least;
         Band cut = band;
-        cut.cut = mRoom - after >= least ? mRoom - after : mRoom;
+        cut.cut = roomAfter ? mRoom - after : mRoom;
         Put(cut, cut.cut);
+        if (roomAfter)
+            mRoom = after; // exactly, so that what stays with it is not turned over by a rounding
     }
 
     void BeginPage(Band footer)

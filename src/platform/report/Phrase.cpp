@@ -2,18 +2,24 @@
 
 #include "platform/db/Error.h"
 
+#include <cmath>
+
 namespace tarn::report {
 
 Value Scope::Sum(FieldIndex field) const
 {
-    Currency sum;
+    AmountSum sum;
     for (int row = first; row < end; ++row) {
         const Value& value = table.fields[field][row];
         if (IsUnknown(value))
             return value;
-        sum += value.ToCurrency();
+        if (value.Is<double>() && !(std::abs(value.ToDouble()) < Currency::kMostAmount))
+            return Unknown();
+        if (!value.IsNull())
+            sum.Add(value.ToCurrency());
     }
-    return sum;
+    const auto total = sum.Total();
+    return total ? Value(*total) : Unknown();
 }
 
 Phrase::Phrase(const QString& text, FieldNames& names)

@@ -197,4 +197,22 @@ Definition ReadReportFile(const QString& path)
     return ParseReport(file.read(kLargestFile + 1));
 }
 
+Error InFile(const QString& reportFile, const Error& error)
+{
+    if (error.Number() == Error::BadReport) {
+        return {error.Number(),
+                QString("The report layout '%1' cannot be used.\r%2").arg(reportFile, error.Description())};
+    }
+    return {error.Number(), QString("Report %1: %2").arg(reportFile, error.Description())};
+}
+
+Definition ReadLayout(const QString& reportFile)
+{
+    try {
+        return ReadReportFile(reportFile);
+    } catch (const Error& error) {
+        throw InFile(reportFile, error);
+    }
+}
+
 } // namespace tarn::report

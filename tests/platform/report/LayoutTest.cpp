@@ -4,6 +4,7 @@ namespace tarn {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::Not;
 using Layout = Orchard;
 
@@ -60,6 +61,9 @@ TEST_F(Layout, ATextThatMakesARowTallerThanAPageIsCutOffAtItsFoot)
     }
     EXPECT_THAT(pages[0], Shows("Figs\npulp"));
     EXPECT_THAT(pages[2], Shows("Total for Figs $3.75\nGrand Total $3.75"));
+    // What stays with a cut row stands below it on the same page.
+    Harvest(1, {"Figs"}, QString("pulp ").repeated(20'000));
+    EXPECT_THAT(Print(), ElementsAre(Shows(u"pulp\u2026\nTotal for Figs $1.25\nGrand Total $1.25")));
     EXPECT_TRUE(failures.isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <type_traits>
 
 namespace tarn {
 namespace {
@@ -52,29 +53,26 @@ void FinishSum(sqlite3_context* context)
         sqlite3_result_double(context, Tidy(sum->total, sum->largest));
 }
 
-// A sum of amounts, exact in ten-thousandths. One that would leave what an amount holds is not known: Null.
-struct MoneySum {
-    qint64 units;
-    bool tooLarge;
-};
+// A sum of amounts by the one rule of AmountSum. SQLite zeroes the memory, which is an empty sum.
+static_assert(std::is_trivially_copyable_v<AmountSum> && std::is_trivially_destructible_v<AmountSum>);
 
 void AddToMoneySum(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
         return;
-    auto* sum = static_cast<MoneySum*>(sqlite3_aggregate_context(context, sizeof(MoneySum)));
+    auto* sum = static_cast<AmountSum*>(sqlite3_aggregate_context(context, sizeof(AmountSum)));
     if (!sum)
         return sqlite3_result_error_nomem(context);
-    sum->tooLarge =
-        sum->tooLarge || __builtin_add_overflow(sum->units, sqlite3_value_int64(arguments[0]), &sum->units);
+    sum->Add(Currency::FromUnits(sqlite3_value_int64(arguments[0])));
 }
 
 void FinishMoneySum(sqlite3_context* context)
 {
-    const auto* sum = static_cast<MoneySum*>(sqlite3_aggregate_context(context, 0));
-    if (!sum || sum->tooLarge || !IsAmount(static_cast<double>(sum->units) / Currency::kScale))
+    const auto* sum = static_cast<AmountSum*>(sqlite3_aggregate_context(context, 0));
+    const auto total = sum ? sum->Total() : std::nullopt;
+    if (!total)
         return sqlite3_result_null(context);
-    sqlite3_result_int64(context, sum->units);
+    sqlite3_result_int64(context, total->Units());
 }
 
 int Collate(void*, int oneSize, const void* one, int otherSize, const void* other)

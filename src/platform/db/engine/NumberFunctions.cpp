@@ -72,6 +72,20 @@ void Stored(const Call& call)
     call.Return(call.Real(0));
 }
 
+// Amounts added or subtracted in a statement, such as a balance: Null beyond the limit of money.
+template <bool kSubtract>
+void AddAmounts(const Call& call)
+{
+    AmountSum sum;
+    sum.Add(Currency::FromUnits(call.Int(0)));
+    if (kSubtract)
+        sum.Subtract(Currency::FromUnits(call.Int(1)));
+    else
+        sum.Add(Currency::FromUnits(call.Int(1)));
+    if (const auto total = sum.Total())
+        call.Return(total->Units());
+}
+
 constexpr Function kFunctions[] = {
     {"tarn_units", 1,
      [](const Call& call) { call.Return(call.Read(0, FieldType::Long).ToCurrency().Units()); }},
@@ -84,6 +98,8 @@ constexpr Function kFunctions[] = {
          call.Return(Currency::CentsOf(Amount(call, 0), Amount(call, 1), call.Int(2)).Units());
      }},
     {"tarn_add", 2, Add},
+    {"tarn_plus", 2, AddAmounts<false>},
+    {"tarn_minus", 2, AddAmounts<true>},
     {"tarn_tidy", 1, [](const Call& call) { call.Return(Tidy(call.Real(0), call.Real(0))); }},
     {"tarn_round", 1, [](const Call& call) { call.Return(RoundHalfEven(Tidy(call.Real(0), call.Real(0)))); }},
     {"tarn_number", 1, [](const Call& call) { call.Return(call.Read(0, FieldType::Text).ToDouble()); }},

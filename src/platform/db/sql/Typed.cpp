@@ -46,7 +46,9 @@ Typed CalculateNumbers(const Typed& left, QChar symbol, const Typed& right)
     if (!dated && (left.type == Currency || right.type == Currency)) {
         if (symbol == u'*')
             return left.type == Currency ? MultiplyAmount(left, right) : MultiplyAmount(right, left);
-        return {Infix(Convert(left, Currency), symbol, Convert(right, Currency)), Currency};
+        return {Apply(symbol == u'-' ? "tarn_minus" : "tarn_plus",
+                      {Convert(left, Currency), Convert(right, Currency)}),
+                Currency};
     }
     if (symbol == u'*')
         return {Apply("tarn_tidy", {Infix(ToDouble(left), symbol, ToDouble(right))}), Double};
