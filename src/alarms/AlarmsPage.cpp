@@ -9,6 +9,7 @@
 #include "platform/controls/KeyedList.h"
 #include "platform/controls/OptionGroup.h"
 #include "platform/controls/Prompts.h"
+#include "platform/db/FileToRead.h"
 #include "ui/shared/Lists.h"
 #include "ui/shared/Widgets.h"
 
@@ -204,8 +205,12 @@ void AlarmsPage::ShowSwitch()
 {
     mShell.ShowAlarmState(gAlarmLoaded);
     const QString picture = ShippedFile(gAlarmLoaded ? "Lighton.ico" : "Lightoff.ico");
-    if (!QFileInfo::exists(picture))
-        throw Error(Error::FileNotFound, "File not found: " + picture);
+    QFile file(picture);
+    if (const std::optional<Error> problem = OpenToRead(file)) {
+        throw problem->Number() == Error::FileNotFound
+            ? Error(Error::FileNotFound, "File not found: " + picture)
+            : Error(problem->Number(), picture + ": " + problem->Description());
+    }
     sscmdAlarmSet->setIcon(QIcon(picture));
 }
 

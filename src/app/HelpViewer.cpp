@@ -1,6 +1,9 @@
 #include "app/HelpViewer.h"
 
+#include "core/ErrorLog.h"
 #include "core/libTarnwick.h"
+#include "platform/controls/Prompts.h"
+#include "platform/db/FileToRead.h"
 #include "ui/shared/Dialog.h"
 #include "ui/shared/Widgets.h"
 
@@ -13,8 +16,14 @@ namespace tarn {
 void ShowHelp(QWidget& owner)
 {
     QFile file(ShippedFile("tarn.hlp"));
-    if (!file.open(QIODevice::ReadOnly))
+    if (const std::optional<Error> problem = OpenToRead(file)) {
+        // Whoever keeps the files mends that: no fault of the program, and no bug report.
+        const QString message =
+            "The user guide '" + file.fileName() + "' cannot be shown.\r" + problem->Description();
+        WriteToLog(problem->Number(), message, "frmMain");
+        Tell(Sign::Warning, message);
         return;
+    }
 
     auto* viewer = owner.findChild<QTextBrowser*>("frmHelp");
     if (!viewer) {

@@ -42,7 +42,10 @@ void ResumeTiming(frmMain& window)
         return;
     const bool wanted = wasRunning || Ask(Sign::Question, "Timing was in progress when Tarnwick last ended.  "
                                                           "Do you wish to continue the timing of the task?");
-    gTiming = wanted && Trap(kLibrarySource, [&] { window.AllPages().timer->RestoreTimerState(); });
+    bool resumed = false;
+    if (wanted)
+        Trap(kLibrarySource, [&] { resumed = window.AllPages().timer->RestoreTimerState(); });
+    gTiming = resumed;
     if (!gTiming)
         timer_state::MarkStopped();
     else if (gInTray && !wasRunning)

@@ -1,9 +1,12 @@
 // How the main window loads and closes.
 #include "app/CommandBars.h"
+#include "app/DataFileOffer.h"
 #include "app/Pages.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "core/DatabaseLocation.h"
+#include "core/ErrorLog.h"
+#include "core/FileFault.h"
 #include "core/Globals.h"
 #include "core/Money.h"
 #include "core/Protection.h"
@@ -56,16 +59,15 @@ void ControlVersion(frmAbout* splash)
     show(frmAbout::kMotto);
 }
 
-} // namespace
+enum class Opening { Opened, Failed, Again };
 
-bool frmMain::Form_Load(frmAbout* splash)
+// A data file that cannot be used is the file's fault, not the program's: it is told plainly, with what can
+// be done about it.
+Opening OpenDataFile(frmAbout* splash, bool& found)
 {
-    const WaitCursor wait;
-    const ConnectionReuse reuse;
-    SetLoadingTrue();
-
-    bool found = true;
-    const bool opened = Trap(FormName(), [&] {
+    try {
+        // Ended before any offer, which may have to repair the file, and so must hold no connection to it.
+        const ConnectionReuse reuse;
         WriteFirstRunDefaults();
         found = LocateDatabase();
         if (found) {
@@ -74,9 +76,34 @@ bool frmMain::Form_Load(frmAbout* splash)
         }
         if (found && !gUpgradeFailed)
             LoadProtection();
-    });
+        return Opening::Opened;
+    } catch (const Error& error) {
+        const std::optional<FileFault> fault = FileFaultOf(error);
+        if (!fault)
+            throw;
+        WriteToLog(error, "frmMain");
+        return OfferAnotherWay(*fault) ? Opening::Again : Opening::Failed;
+    }
+}
+
+} // namespace
+
+bool frmMain::Form_Load(frmAbout* splash)
+{
+    const WaitCursor wait;
+    SetLoadingTrue();
+
+    bool found = true;
+    Opening opening = Opening::Again;
+    while (opening == Opening::Again) {
+        opening = Opening::Failed;
+        Trap(FormName(), [&] { opening = OpenDataFile(splash, found); });
+    }
+    const bool opened = opening == Opening::Opened;
     if (!found || gUpgradeFailed)
         return false;
+
+    const ConnectionReuse reuse;
 
     Trap(FormName(), LoadSettings);
     ServeVatToStatements();

@@ -23,9 +23,10 @@ qint64 GetNextID(const Database& database, const QString& table, const QString& 
     const QString highest = QString("SELECT Max(%1) As MaxOf%1 FROM %2 WHERE Fits(%1)").arg(column, table) +
                             (condition.isEmpty() ? QString() : " AND (" + condition + u')');
     const qint64 next = database.Lookup(highest).ToInt() + 1;
-    const std::optional<NumberRange> range = RangeOf(Structure(database).Table(table).Field(column).type);
+    const FieldType type = Structure(database).Table(table).Field(column).type;
+    const std::optional<NumberRange> range = RangeOf(type);
     if (range && next > range->highest)
-        throw NoNumberLeft(table);
+        throw NoNumberLeft(table, type);
     return next;
 }
 

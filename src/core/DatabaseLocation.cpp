@@ -15,18 +15,24 @@ bool UseDatabaseInDataDir()
     return QFile::exists(gDatabasePath);
 }
 
+bool MakeBlankDatabase(const QString& path)
+{
+    QFile blank(QCoreApplication::applicationDirPath() + u'/' + kTemplateName);
+    if (!blank.exists())
+        return false;
+    // The copy is written beside its place and renamed, and never replaces a file.
+    if (!blank.copy(path))
+        throw Error(Error::IoFailure,
+                    "Cannot create '" + path + "': " + blank.errorString().section(": ", -1));
+    QFile::setPermissions(path, blank.permissions() | QFile::WriteOwner);
+    return true;
+}
+
 bool UseDefaultDatabase()
 {
     gDatabasePath = gAppPath + kDatabaseName;
-    if (!QFile::exists(gDatabasePath)) {
-        QFile blank(QCoreApplication::applicationDirPath() + u'/' + kTemplateName);
-        if (!blank.exists())
-            return false;
-        // The copy is written beside its place and renamed, and never replaces a file.
-        if (!blank.copy(gDatabasePath))
-            throw Error(Error::IoFailure, "Cannot create '" + gDatabasePath + "': " + blank.errorString());
-        QFile::setPermissions(gDatabasePath, blank.permissions() | QFile::WriteOwner);
-    }
+    if (!QFile::exists(gDatabasePath) && !MakeBlankDatabase(gDatabasePath))
+        return false;
     SetDataDir(QDir::cleanPath(gAppPath));
     return true;
 }

@@ -39,6 +39,14 @@ bool WriteToLog(int number, const QString& description, const QString& source)
     }
 }
 
+bool WriteToLog(const Error& error, const QString& source)
+{
+    const QString file = error.File();
+    const bool named = file.isEmpty() || error.Description().contains(file);
+    return WriteToLog(error.Number(), named ? error.Description() : file + ": " + error.Description(),
+                      source);
+}
+
 QString NamedKeys(const QStringList& keys, bool all)
 {
     constexpr qsizetype kMostNamed = 20;
@@ -64,14 +72,19 @@ QString RowsLeftBehind::Named(bool all) const
 
 void LogError(int number, const QString& description, const QString& source)
 {
+    LogError(Error(number, description), source);
+}
+
+void LogError(const Error& error, const QString& source)
+{
     // Timers go on while the user reads the message; their errors must not pile up more messages.
     static bool notifying = false;
     try {
-        const bool logged = WriteToLog(number, description, source);
+        const bool logged = WriteToLog(error, source);
         if (notifying || !gErrorNotifier)
             return;
         const QScopedValueRollback guard(notifying, true);
-        gErrorNotifier(Error(number, description), logged);
+        gErrorNotifier(error, logged);
     } catch (...) {
         // There is nowhere left to report to.
     }
@@ -83,7 +96,7 @@ bool Trap(const QString& source, const std::function<void()>& work)
         work();
         return true;
     } catch (const Error& error) {
-        LogError(error.Number(), error.Description(), source);
+        LogError(error, source);
     } catch (const std::exception& error) {
         LogError(Error::Internal, QString::fromUtf8(error.what()), source);
     }

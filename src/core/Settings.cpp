@@ -3,6 +3,7 @@
 #include "core/BillingCycle.h"
 #include "core/ErrorLog.h"
 #include "core/Globals.h"
+#include "core/SettingValues.h"
 #include "core/libRegistry.h"
 #include "platform/desktop/Region.h"
 
@@ -45,7 +46,6 @@ void Reset(const QString& name, const QString& standard, const QString& reason)
              kLibrarySource);
 }
 
-const QString kTooLarge = "was too large";
 const QString kNoChoice = "was not one of its choices";
 
 QString NoVATPercent()
@@ -53,28 +53,29 @@ QString NoVATPercent()
     return QString("was not a percentage from 0 to %1").arg(kMostVATPercent);
 }
 
-// The whole text, read as an amount is: "1e9" is a billion, never 1. A missing value is 0. A number that no
-// amount can hold is reset as beyond the setting's range, for it is a number all the same.
-std::optional<Currency> ReadNumber(const QString& name, QString text, const QString& standard,
+// A missing value is 0. A number that no amount can hold is reset as beyond the setting's range, for it is
+// a number all the same.
+std::optional<Currency> ReadNumber(const QString& name, const QString& text, const QString& standard,
                                    const QString& beyondRange)
 {
-    text = text.trimmed();
-    if (text.isEmpty())
+    const NumberSetting number = ReadAmountSetting(text);
+    if (number.blank)
         return Currency();
-    const auto number = Currency::FromText(text);
-    if (!number)
-        Reset(name, standard, Currency::IsNonzeroText(text) ? beyondRange : "was not a number");
-    return number;
+    if (!number.amount)
+        Reset(name, standard, number.Fault(beyondRange));
+    return number.amount;
 }
 
 // A whole number, halves to the even neighbour: nothing when the setting was reset.
-std::optional<qint64> ReadWhole(const QString& name, const QString& text, const QString& standard = "0",
-                                const QString& beyondRange = kTooLarge)
+std::optional<qint64> ReadWhole(const QString& name, const QString& text, const QString& standard,
+                                const QString& beyondRange)
 {
-    const auto number = ReadNumber(name, text, standard, beyondRange);
-    if (!number)
-        return {};
-    return DivideHalfEven(number->Units(), Currency::kScale);
+    const WholeSetting whole = ReadWholeSetting(text);
+    if (whole.read.blank)
+        return 0;
+    if (!whole.number)
+        Reset(name, standard, whole.read.Fault(beyondRange));
+    return whole.number;
 }
 
 template <class Choice>
@@ -88,12 +89,26 @@ Choice ReadChoice(const QString& name, Choice last)
     return {};
 }
 
-// Any whole number but 0 is on; the number is rounded to one first.
-bool ReadSwitch(const QString& name, bool standard)
+// Every text is Yes or No, as in a Yes/No field. A missing value is the default, stored when asked.
+bool ReadSwitch(const QString& name, bool standard, bool store)
 {
     const QString text = standard ? "1" : "0";
-    const auto number = ReadWhole(name, ReadOrStore(name, text), text);
-    return number ? *number != 0 : standard;
+    return ReadYesNoSetting(store ? ReadOrStore(name, text) : Read(name)).value_or(standard);
+}
+
+// On the 12-hour clock, beside its AM or PM; held under this region's time separator.
+QString ReadStartTime(Daytime daytime)
+{
+    const QString standard = "9" + gTimeSep + "00";
+    const QString text = ReadOrStore("ManHoursStartTime", standard);
+    const auto time = ReadTimeSetting(text + (daytime == Daytime::AM ? " AM" : " PM"));
+    if (!time) {
+        Reset("ManHoursStartTime", standard, "was not a time of day");
+        return standard;
+    }
+    const int hour = time->hour() % 12;
+    return QString::number(hour == 0 ? 12 : hour) + gTimeSep +
+           QString::number(time->minute()).rightJustified(2, u'0');
 }
 
 // Either decimal mark: the region may have changed since the rate was saved.
@@ -111,11 +126,8 @@ Currency ReadVAT()
 
 std::optional<qint64> WholeOption(const QString& name)
 {
-    const QString text = Read(name).trimmed();
-    const auto number = text.isEmpty() ? Currency() : Currency::FromText(text);
-    if (!number)
-        return {};
-    return DivideHalfEven(number->Units(), Currency::kScale);
+    const WholeSetting whole = ReadWholeSetting(Read(name));
+    return whole.read.blank ? 0 : whole.number;
 }
 
 bool IsVATPercent(Currency percent)
@@ -171,14 +183,14 @@ void LoadSettings()
     gRounding = ReadChoice("Rounding", Rounding::Hour);
     gBillingCycle = ReadChoice("Billing", BillingCycle::Monthly);
     gCycleStart = ReadChoice("Cycle", CycleStartCount(gBillingCycle) - 1);
-    gAlarmOn = ReadWhole("AlarmOn", Read("AlarmOn")).value_or(0) != 0;
+    gAlarmOn = ReadSwitch("AlarmOn", false, false);
     gManTimesEndRange = ReadChoice("ManTimesEndRange", Daytime::PM);
-    gManHoursStartTime = ReadOrStore("ManHoursStartTime", "9" + gTimeSep + "00");
     gManHoursStartRange = ReadChoice("ManHoursStartRange", Daytime::PM);
-    gManHoursDefaultToday = ReadWhole("ManHoursDefaultToday", Read("ManHoursDefaultToday")).value_or(0) != 0;
+    gManHoursStartTime = ReadStartTime(gManHoursStartRange);
+    gManHoursDefaultToday = ReadSwitch("ManHoursDefaultToday", false, false);
     gVATPercent = ReadVAT();
-    gInTray = ReadSwitch("InTray", false);
-    gMasks = ReadSwitch("Masks", true);
+    gInTray = ReadSwitch("InTray", false, true);
+    gMasks = ReadSwitch("Masks", true, true);
 }
 
 void SaveSettings()

@@ -28,4 +28,15 @@ QString IsShownTime(const QString& time, const QString& tasks)
     return "EXISTS (SELECT * FROM " + Parts(tasks) + " WHERE " + PartsOf(time) + ')';
 }
 
+QString CanStand(const QString& time)
+{
+    // The stored form sorts as the moments do.
+    return QString("(IsDate(%1.StartTime) AND IsDate(%1.EndTime) AND %1.StartTime <= %1.EndTime)").arg(time);
+}
+
+bool CanStand(const Value& start, const Value& end)
+{
+    return start.Is<DateTime>() && end.Is<DateTime>() && start.ToDateTime() <= end.ToDateTime();
+}
+
 } // namespace tarn

@@ -5,6 +5,8 @@
 // The stored queries of times (qselReportTimes, qselTimes) join the same parts in their own texts.
 #pragma once
 
+#include "platform/db/Value.h"
+
 #include <QString>
 
 namespace tarn {
@@ -15,5 +17,11 @@ QString FromShownTimes();
 
 // Whether the time that `time` names, an alias or a table, is one of them, with its task standing in `tasks`.
 QString IsShownTime(const QString& time, const QString& tasks = "tblTask");
+
+// Whether a shown time can stand: its start and end are dates and it does not end before it starts. The list
+// shows one that cannot, without what cannot be read, and its warning names it; no invoice, total or report
+// counts it. The condition on the time that `time` names, and the same test of the values that a page read.
+QString CanStand(const QString& time);
+bool CanStand(const Value& start, const Value& end);
 
 } // namespace tarn

@@ -11,7 +11,8 @@ QStringList Named(const Database& database, const QString& sql, const QString& p
 {
     QStringList names;
     for (const Values& row : database.Select(sql))
-        names += pattern.arg(row[0].ToText(), row[1].ToText());
+        names +=
+            row.size() == 1 ? pattern.arg(row[0].ToText()) : pattern.arg(row[0].ToText(), row[1].ToText());
     return names;
 }
 
@@ -85,13 +86,18 @@ QString UnreadableAmountsMessage(const Database& database, bool all)
         Line("Invoices, %1: type the quantity and rate again on %2, or delete the line.", lines, "Invoices",
              all) +
         Line("The hourly rate of the projects %1: type it again in %2.", projects, kProjectsPlace, all);
-    // Another program may delete an invoice and leave its payments: money that no balance counts.
-    const QStringList strays =
-        Named(database,
-              "SELECT PaymentID, InvoiceID FROM tblPayment WHERE InvoiceID Is Not Null "
-              "AND InvoiceID Not In (SELECT InvoiceID FROM tblInvoice) AND "
-              "(PaymentAmt <> 0 OR Not Fits(PaymentAmt)) ORDER BY PaymentID",
-              "%1 (invoice %2)");
+    // Another program may delete an invoice and leave its payments, or store a payment without one: money
+    // that no balance counts. An invoice number that does not fit its field names no invoice either.
+    const QString withAmount = " AND (PaymentAmt <> 0 OR Not Fits(PaymentAmt)) ORDER BY PaymentID";
+    const QString payment = "SELECT " + KeyAsStored("PaymentID");
+    const QStringList strays = Named(database,
+                                     payment + ", " + KeyAsStored("InvoiceID") + " FROM tblPayment " +
+                                         "WHERE InvoiceID Is Not Null AND (Not Fits(InvoiceID) OR "
+                                         "InvoiceID Not In (SELECT InvoiceID FROM tblInvoice))" +
+                                         withAmount,
+                                     "%1 (invoice %2)");
+    const QStringList unbilled =
+        Named(database, payment + " FROM tblPayment WHERE InvoiceID Is Null" + withAmount, "%1");
     QStringList paragraphs;
     const QString tooLarge = TooLargeSums(database, unreadableLines, all);
     if (!named.isEmpty())
@@ -108,6 +114,10 @@ QString UnreadableAmountsMessage(const Database& database, bool all)
             "These payments name an invoice that the file does not hold, so no balance counts them:" +
             Line("Payments %1: choose the invoice again on %2, or delete the payment.", strays, "Payments",
                  all);
+    if (!unbilled.isEmpty())
+        paragraphs +=
+            "These payments name no invoice, so no balance counts them:" +
+            Line("Payments %1: choose the invoice on %2, or delete the payment.", unbilled, "Payments", all);
     return paragraphs.join("\r\r");
 }
 

@@ -19,4 +19,9 @@ void CreateRegKey(const QString& key)
     RegistryKey(key).Create();
 }
 
+QString RegKeyFile(const QString& key)
+{
+    return RegistryKey(key).Path();
+}
+
 } // namespace tarn

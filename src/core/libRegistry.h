@@ -9,5 +9,7 @@ QString GetRegValue(const QString& key, const QString& name);
 // Stores nothing when the key does not exist.
 void SetRegValue(const QString& key, const QString& name, const QString& value);
 void CreateRegKey(const QString& key);
+// The file that holds the key, for a message that names it.
+QString RegKeyFile(const QString& key);
 
 } // namespace tarn

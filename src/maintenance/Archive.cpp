@@ -1,5 +1,6 @@
 #include "maintenance/Archive.h"
 
+#include "core/ErrorLog.h"
 #include "platform/db/Database.h"
 
 namespace tarn {
@@ -33,10 +34,14 @@ RowsLeftBehind MoveTimes(const QString& databasePath, const QString& source, con
     // Only what has just arrived in the target may leave the source.
     for (const QString& gap : GapsAround(taken))
         database.ExecuteStrict("DELETE" + due + inTarget + gap, date);
-    // Whatever is due and still here stayed behind: the target refused it, or holds its number already.
-    // Asked once the moved rows have left, so that fewer are read.
+    // Whatever is due and still here stayed behind: the target refused it, or holds its number already. So
+    // did a time without a readable start, which no date reaches. Asked once the moved rows have left, so
+    // that fewer are read.
     QStringList refused;
-    for (const Values& row : database.Select("SELECT TimeID" + due + " ORDER BY TimeID", date))
+    for (const Values& row :
+         database.Select("SELECT " + KeyAsStored("TimeID") + " FROM " + source + " WHERE (" + dayCondition +
+                             ") OR Not IsDate(StartTime) ORDER BY TimeID",
+                         date))
         refused += row[0].ToText();
     transaction.Commit();
     RowsLeftBehind left;

@@ -162,7 +162,7 @@ void RequireWritable(const QString& path)
     // The superuser may write anything, but should still heed a file that was marked read-only.
     const bool marked = !(file.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
     if (marked || !file.isWritable() || !QFileInfo(file.path()).isWritable())
-        throw Error(Error::ReadOnly, QString("The file '%1' is read-only.").arg(path));
+        throw Error(Error::ReadOnly, QString("The file '%1' is read-only.").arg(path), path);
 }
 
 void RemoveStaleDrafts(const QString& folder, const QString& target)

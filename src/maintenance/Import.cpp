@@ -15,16 +15,31 @@ namespace {
 
 const QStringList kTables = {"tblAlarm", "tblTask", "tblTime", "tblArchive"};
 
+// Whatever the source is, it is told as a file that cannot be imported, never as a fault of the program.
+void RequireDataTables(const Database& source)
+{
+    const QStringList tables = Structure(source).TableNames();
+    for (const QString& table : kTables) {
+        if (!tables.contains(table, Qt::CaseInsensitive))
+            throw Error(Error::NoSuchTable,
+                        QString("The file '%1' is not a Tarnwick database: it has no table '%2'.")
+                            .arg(source.Path(), table),
+                        source.Path());
+    }
+}
+
 void RequireSameStructure(const Database& source, const Database& database)
 {
+    RequireDataTables(source);
     const auto alike = [](const FieldDef& one, const FieldDef& other) {
         return SameName(one.name, other.name) && one.type == other.type;
     };
     for (const QString& table : kTables) {
         if (!std::ranges::is_permutation(Structure(source).Table(table).fields,
                                          Structure(database).Table(table).fields, alike))
-            throw Error(Error::TypeMismatch,
-                        QString("The table '%1' of '%2' has another structure.").arg(table, source.Path()));
+            throw Error(Error::NotADatabase,
+                        QString("The table '%1' of '%2' has another structure.").arg(table, source.Path()),
+                        source.Path());
     }
 }
 
@@ -50,11 +65,13 @@ QString IsNotHeldIn(const QString& table)
 
 // Whether each value of a source row is one that the open file's field can hold, by the rule that the copy
 // applies. The source's own sizes are no guide: another program may have declared them larger.
-QString Fits(const Database& database, const QString& table)
+QString Fits(const Database& database, const QString& table, const QString& notCopied = {})
 {
     QStringList fits;
-    for (const FieldDef& field : Structure(database).Table(table).fields)
-        fits += QString("Fits([%1], [%2].[%1])").arg(field.name, table);
+    for (const FieldDef& field : Structure(database).Table(table).fields) {
+        if (!SameName(field.name, notCopied))
+            fits += QString("Fits([%1], [%2].[%1])").arg(field.name, table);
+    }
     return u'(' + fits.join(" AND ") + u')';
 }
 
@@ -78,12 +95,20 @@ QString OfferedTimes(const QString& condition)
            " AND " + IsNotHeldIn("tblArchive");
 }
 
+// Once the tasks are in, the same as kPartsAreHere for the copy, which refuses a time whose employee, project
+// or task is missing, as every insert that skips refused rows does; what is left is the parts' being there at
+// all and the project's client. Asked last, of the new times only: it is a search in another table.
+const QString kPartsOfCopyAreHere =
+    "offered.EmployeeID Is Not Null AND offered.ProjectID Is Not Null AND offered.TaskID Is Not Null";
+const QString kClientIsHere = "EXISTS (SELECT * FROM tblClient AS c WHERE c.ClientID = offered.ClientID)";
+
 void CopyTimes(Database& database)
 {
     // An archived time needs its number to come back, so no new row may take it.
     database.RaiseAutoNumber("tblTime", GetNextID(database, "tblArchive", "TimeID", "Fits(TimeID)"));
     database.Execute(QString("INSERT INTO tblTime (%1) SELECT %1 ").arg(GetFieldList(database, "tblTime")) +
-                     OfferedTimes(TaskComesToo(database) + " AND " + kPartsAreHere));
+                     OfferedTimes(TaskComesToo(database) + " AND " + kPartsOfCopyAreHere) + " AND " +
+                     kClientIsHere);
 }
 
 QStringList KeysOf(const std::vector<Values>& rows)
@@ -99,17 +124,28 @@ QStringList KeysOf(const std::vector<Values>& rows)
 RowsLeftBehind RowsThatStayBehind(const Database& database)
 {
     const std::pair<QString, QString> rows[] = {
-        {"tblAlarm", "SELECT AlarmID FROM tblAlarmOfSource WHERE Not " + Fits(database, "tblAlarm")},
-        {"tblTask", "SELECT TaskID FROM tblTaskOfSource WHERE Not " + Fits(database, "tblTask")},
-        {"tblTime", "SELECT TimeID " +
-                        OfferedTimes("Not (" + Fits(database, "tblTime") + " AND " + TaskComesToo(database) +
-                                     " AND " + kPartsAreHere + ")") +
+        {"tblAlarm", "SELECT " + KeyAsStored("AlarmID") + " FROM tblAlarmOfSource WHERE Not " +
+                         Fits(database, "tblAlarm")},
+        {"tblTask",
+         "SELECT " + KeyAsStored("TaskID") + " FROM tblTaskOfSource WHERE Not " + Fits(database, "tblTask")},
+        // A time comes in under a new number, so its own is no reason to stay.
+        {"tblTime", "SELECT " + KeyAsStored("TimeID") + u' ' +
+                        OfferedTimes("Not (" + Fits(database, "tblTime", "TimeID") + " AND " +
+                                     TaskComesToo(database) + " AND " + kPartsAreHere + ")") +
                         " ORDER BY TimeID"},
     };
     RowsLeftBehind named;
     for (const auto& [table, selection] : rows)
         named.Add(table, KeysOf(database.Select(selection)));
     return named;
+}
+
+// Damage found while both files are read may lie in either, and the engine does not say in which.
+[[noreturn]] void BlameTheDamagedFile(const Error& error, const QString& sourcePath)
+{
+    if (error.Number() == Error::Damaged && !Database::Open(sourcePath).PassesIntegrityCheck())
+        throw Error(Error::Damaged, error.Description(), sourcePath);
+    throw error;
 }
 
 } // namespace
@@ -125,21 +161,25 @@ RowsLeftBehind ImportDatabase(const QString& databasePath, const QString& source
     RequireSameStructure(source, database);
     progress(0);
 
-    // Begun before the renumbering, so that no other user can take one of the new task numbers meanwhile.
-    Transaction transaction(database);
-    RenumberClashingTasks(source, databasePath);
+    try {
+        // Begun before the renumbering, so that no other user can take one of the new task numbers meanwhile.
+        Transaction transaction(database);
+        RenumberClashingTasks(source, databasePath);
 
-    for (const QString& table : kTables)
-        database.LinkTable(table + "OfSource", sourcePath, table);
-    const RowsLeftBehind leftBehind = RowsThatStayBehind(database);
-    database.Execute("INSERT INTO tblAlarm SELECT * FROM tblAlarmOfSource");
-    progress(33);
-    database.Execute("INSERT INTO tblTask SELECT * FROM tblTaskOfSource");
-    progress(67);
-    CopyTimes(database);
-    transaction.Commit();
-    progress(100);
-    return leftBehind;
+        for (const QString& table : kTables)
+            database.LinkTable(table + "OfSource", sourcePath, table);
+        const RowsLeftBehind leftBehind = RowsThatStayBehind(database);
+        database.Execute("INSERT INTO tblAlarm SELECT * FROM tblAlarmOfSource");
+        progress(33);
+        database.Execute("INSERT INTO tblTask SELECT * FROM tblTaskOfSource");
+        progress(67);
+        CopyTimes(database);
+        transaction.Commit();
+        progress(100);
+        return leftBehind;
+    } catch (const Error& error) {
+        BlameTheDamagedFile(error, sourcePath);
+    }
 }
 
 } // namespace tarn

@@ -63,8 +63,7 @@ std::optional<QDate> AskForDate(const QString& prompt, const QString& title)
     const QString answer = InputBox(prompt, title);
     if (answer.isEmpty())
         return {};
-    // As in every date answer, one typed without its year is this year's.
-    if (const std::optional<DateTime> date = ParseDateAnswer(answer, Today().year()))
+    if (const std::optional<DateTime> date = ParseDateAnswer(answer))
         return date->Date();
     Tell(Sign::Critical, "Invalid entry.");
     return {};

@@ -9,7 +9,7 @@ std::optional<FindCriterion> MakeFindCriterion(const Column& field, Match match,
 {
     const QString name = u'[' + field.name + u']';
     if (field.type == FieldType::DateTime) {
-        const auto moment = ParseDateTime(text);
+        const auto moment = ParseDateAnswer(text);
         if (!moment)
             return std::nullopt;
         return FindCriterion{"DateDiff('d', " + name + ", ?) = 0", *moment};
@@ -21,7 +21,7 @@ std::optional<FindCriterion> MakeFindCriterion(const Column& field, Match match,
         return FindCriterion{name + " = ?", *yes};
     }
     if (field.type != FieldType::Text) {
-        const auto number = ParseNumber(text);
+        const auto number = field.type == FieldType::Currency ? ParseAmount(text) : ParseNumber(text);
         if (!number)
             throw Error(Error::TypeMismatch, "'" + text + "' is not a number.");
         return FindCriterion{name + " = ?", *number};

@@ -142,7 +142,9 @@ bool frmFind::txtFind_KeyDown(const QKeyEvent& key)
         return false;
     const FieldType type = mFindField.type;
     const bool whole = type == FieldType::Integer || type == FieldType::Long || type == FieldType::AutoNumber;
-    if (!whole && (typed == u'.' || typed == CurrentRegion().decimalMark))
+    const QChar mark =
+        type == FieldType::Currency ? CurrentRegion().moneyDecimalMark : CurrentRegion().decimalMark;
+    if (!whole && (typed == u'.' || typed == mark))
         return false;
     Tell(Sign::Information, "Enter numbers only");
     return true;

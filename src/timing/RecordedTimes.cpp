@@ -33,6 +33,19 @@ void InChunks(std::span<const qint64> timeIds, const std::function<void(const QS
     }
 }
 
+// Only those that the list shows, since the user is told to mend or delete them there.
+std::vector<qint64> ShownTimesWhere(const QString& condition)
+{
+    std::vector<qint64> timeIds;
+    for (const Values& row :
+         OpenDatabase().Select(RecordedTimesQuery() + " AND " + condition + " ORDER BY t.TimeID"))
+        timeIds.push_back(row[0].ToInt());
+    return timeIds;
+}
+
+const QString kUnreadableDate = "((t.StartTime Is Not Null AND Not IsDate(t.StartTime)) "
+                                "OR (t.EndTime Is Not Null AND Not IsDate(t.EndTime)))";
+
 } // namespace
 
 QString RecordedTimesQuery()
@@ -73,14 +86,12 @@ QString DatesCondition(const DateLimits& limits)
 
 std::vector<qint64> TimesWithoutReadableDates()
 {
-    std::vector<qint64> timeIds;
-    // Only those that the list shows, since the user is told to delete them there.
-    for (const Values& row :
-         OpenDatabase().Select(RecordedTimesQuery() +
-                               " AND ((t.StartTime Is Not Null AND Not IsDate(t.StartTime)) "
-                               "OR (t.EndTime Is Not Null AND Not IsDate(t.EndTime))) ORDER BY t.TimeID"))
-        timeIds.push_back(row[0].ToInt());
-    return timeIds;
+    return ShownTimesWhere(kUnreadableDate);
+}
+
+std::vector<qint64> TimesWithoutAStandingSpan()
+{
+    return ShownTimesWhere("Not " + CanStand("t") + " AND Not " + kUnreadableDate);
 }
 
 std::vector<qint64> TimesWithoutTheirParts()
@@ -96,7 +107,7 @@ Currency SumOfHours(const Recordset& times, std::span<const int> positions)
 {
     Currency total;
     times.ReadRows(positions, {"StartTime", "EndTime"}, [&](const Values& row) {
-        if (!row[0].IsNull() && !row[1].IsNull())
+        if (CanStand(row[0], row[1]))
             total += RoundedHours(row[0].ToDateTime(), row[1].ToDateTime());
     });
     return total;

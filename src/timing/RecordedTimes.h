@@ -17,6 +17,9 @@ QString DatesCondition(const DateLimits& limits);
 // The times whose start or end is stored as something that is no date, which another program must have
 // written, of those that the list shows. They are listed without their dates, and count no hours.
 std::vector<qint64> TimesWithoutReadableDates();
+// The others among them that cannot stand (core/ShownTimes): without a start or an end, or ending before they
+// start. They are listed, and count no hours either.
+std::vector<qint64> TimesWithoutAStandingSpan();
 // The times that the list cannot show, since their employee, client, project or task is missing.
 std::vector<qint64> TimesWithoutTheirParts();
 

@@ -121,13 +121,17 @@ Chosen TaskFrame::ChosenIn(Choice choice) const
 bool TaskFrame::Restore(Choice choice, const Chosen& chosen)
 {
     ComboBox& list = ListOf(choice);
-    int index = chosen.key ? list.IndexOfKey(*chosen.key) : -1;
+    const int byKey = chosen.key ? list.IndexOfKey(*chosen.key) : -1;
+    int index = byKey;
     if (index < 0 || list.ItemText(index) != chosen.text)
         index = chosen.text.isEmpty() ? -1 : list.IndexOfText(chosen.text);
+    // Renamed since, perhaps at another workstation: its key still finds it.
+    if (index < 0)
+        index = byKey;
     list.SetListIndex(index);
     if (index < 0 && choice == Choice::Task)
-        list.SetText(chosen.text);
-    return list.Text() == chosen.text;
+        list.SetText(chosen.text.left(kTaskDescriptionSize));
+    return index >= 0 || (choice == Choice::Task && !chosen.text.isEmpty()) || chosen.text.isEmpty();
 }
 
 bool TaskFrame::IsComplete() const

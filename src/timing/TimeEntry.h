@@ -5,6 +5,9 @@
 
 namespace tarn {
 
+// The most characters of a time's comments.
+constexpr int kCommentsSize = 255;
+
 struct TimeEntry {
     DateTime start;
     DateTime end;

@@ -52,8 +52,10 @@ public:
 
     // Writes nothing unless a timing runs in the first instance.
     void SaveTimerState();
-    // A choice that is gone is logged and left empty. Throws, changing nothing, when the start is unreadable.
-    void RestoreTimerState();
+    // Puts back what can be read and names the rest plainly: a choice that is gone is left empty, comments
+    // longer than a time holds are cut. False when the start cannot be read, for then the timing cannot go
+    // on.
+    bool RestoreTimerState();
 
 signals:
     // With `restoring`, the user did not choose: the employee was restored, or the list refilled.

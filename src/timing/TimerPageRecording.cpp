@@ -1,5 +1,7 @@
 // How the Timer tab starts, keeps and stops a timing, and records a time.
+#include "core/ErrorLog.h"
 #include "core/Globals.h"
+#include "core/SettingValues.h"
 #include "platform/controls/KeyedList.h"
 #include "platform/controls/Prompts.h"
 #include "platform/desktop/Clock.h"
@@ -138,25 +140,44 @@ void TimerPage::SaveTimerState()
     timer_state::MarkTiming();
 }
 
-void TimerPage::RestoreTimerState()
+bool TimerPage::RestoreTimerState()
 {
-    const DateTime start = timer_state::ReadStart();
+    const auto start = timer_state::ReadStart();
     QStringList missing;
+    const QString comments = timer_state::ReadComments();
     {
         const QScopedValueRollback restoring(gRestoringTimer, true);
         for (const Choice choice : kChoices) {
             if (const Chosen stored = timer_state::ReadChoice(choice); !mTask->Restore(choice, stored))
-                missing += QString("%1 '%2'").arg(NameOf(choice).toLower(), stored.text);
+                missing += QString("%1 '%2'").arg(NameOf(choice).toLower(), SettingForMessage(stored.text));
         }
-        mShell.mTimerComments = timer_state::ReadComments();
+        mShell.mTimerComments = comments.left(kCommentsSize);
         mTask->chkBillable->setChecked(timer_state::ReadBillable());
-        mTimed->ShowRunning(start);
+        if (start)
+            mTimed->ShowRunning(*start);
     }
     EnableTimerButtons();
-    if (!missing.isEmpty())
-        LogError(Error::InvalidValue,
-                 "The timing goes on without what can no longer be found: " + missing.join(", ") + u'.',
-                 kLibrarySource);
+
+    // Bad data in the record is no fault of the program, so it is said plainly, without the bug report.
+    QStringList told;
+    if (!start)
+        told +=
+            "The interrupted timing cannot go on, since its start cannot be read: " +
+            timer_state::StoredStart() + " in " + timer_state::FileName() +
+            ". What could be read of it is on the Timer tab again, so that its time can be entered By Times.";
+    if (!missing.isEmpty() && start)
+        told += "The timing goes on without what can no longer be found: " + missing.join(", ") +
+                ". Choose it again before the stop.";
+    else if (!missing.isEmpty())
+        told += "What can no longer be found is left empty: " + missing.join(", ") + u'.';
+    if (comments.size() > kCommentsSize)
+        told +=
+            QString(
+                "Its comments were longer than the %1 characters that a time holds; the first %1 are kept.")
+                .arg(kCommentsSize);
+    if (!told.isEmpty())
+        LogError(Error::BadSetting, told.join("\r\r"), kLibrarySource);
+    return start.has_value();
 }
 
 } // namespace tarn

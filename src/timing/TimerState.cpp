@@ -1,10 +1,8 @@
 #include "timing/TimerState.h"
 
+#include "core/SettingValues.h"
 #include "core/libRegistry.h"
-#include "platform/db/Error.h"
 #include "platform/desktop/Region.h"
-
-#include <QRegularExpression>
 
 namespace tarn {
 
@@ -27,21 +25,16 @@ void Write(const QString& name, const QString& value)
     SetRegValue(kTimerKey, name, value);
 }
 
-QDate ReadStartDate()
+QString Quoted(const QString& name)
 {
-    const QStringList parts = Read("StartDate").split(QRegularExpression("\\D+"), Qt::SkipEmptyParts);
-    if (parts.size() != 3 || parts[2].size() != 4)
-        return {};
-    const QString order = Read("DayFirst");
-    const bool dayFirst = order.isEmpty() ? CurrentRegion().dayFirst : order == "1";
-    return {parts[2].toInt(), parts[dayFirst ? 1 : 0].toInt(), parts[dayFirst ? 0 : 1].toInt()};
+    return QString("%1 \"%2\"").arg(name, SettingForMessage(Read(name)));
 }
 
 } // namespace
 
 bool WasTiming()
 {
-    return Read("Timing").compare("True", Qt::CaseInsensitive) == 0;
+    return ReadYesNoSetting(Read("Timing")).value_or(false);
 }
 
 void MarkTiming()
@@ -84,9 +77,7 @@ void WriteStart(DateTime start)
 
 Chosen ReadChoice(Choice choice)
 {
-    bool hasKey = false;
-    const qint64 key = Read(NameOf(choice) + "ID").toLongLong(&hasKey);
-    return {Read(NameOf(choice)), hasKey ? std::optional(key) : std::nullopt};
+    return {Read(NameOf(choice)), ReadKeySetting(Read(NameOf(choice) + "ID"))};
 }
 
 QString ReadComments()
@@ -96,19 +87,27 @@ QString ReadComments()
 
 bool ReadBillable()
 {
-    // By the one rule of Yes/No; a missing value is No.
-    const QString billable = Read("Billable").trimmed();
-    return !billable.isEmpty() && Value(billable).ToBool();
+    return ReadYesNoSetting(Read("Billable")).value_or(false);
 }
 
-DateTime ReadStart()
+std::optional<DateTime> ReadStart()
 {
-    const QDate date = ReadStartDate();
-    // A colon is understood in every region.
-    const auto time = ParseTime(Read("StartTime").replace(QRegularExpression(R"((?<=\d)\D(?=\d))"), ":"));
-    if (!date.isValid() || !time)
-        throw Error(Error::TypeMismatch, "The start of the interrupted timing cannot be read.");
-    return {date, *time};
+    const bool dayFirst = ReadYesNoSetting(Read("DayFirst")).value_or(CurrentRegion().dayFirst);
+    const auto date = ReadDateSetting(Read("StartDate"), dayFirst);
+    const auto time = ReadTimeSetting(Read("StartTime"));
+    if (!date || !time)
+        return {};
+    return DateTime(*date, *time);
+}
+
+QString StoredStart()
+{
+    return Quoted("StartDate") + ", " + Quoted("StartTime");
+}
+
+QString FileName()
+{
+    return RegKeyFile(kTimerKey);
 }
 
 } // namespace timer_state

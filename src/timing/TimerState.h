@@ -33,11 +33,17 @@ void WriteComments(const QString& comments);
 void WriteBillable(bool billable);
 void WriteStart(DateTime start);
 
+// Each value by the reader of its kind: a key that is no whole number is no key, and a Yes/No is read as
+// in the data file.
 Chosen ReadChoice(Choice choice);
 QString ReadComments();
 bool ReadBillable();
-// The same moment whatever the regional settings have become. Throws when there is none.
-DateTime ReadStart();
+// The same moment whatever the regional settings have become; nothing when it cannot be read.
+std::optional<DateTime> ReadStart();
+// The start's two values as the file holds them, for a message that names them.
+QString StoredStart();
+// Where the record is kept.
+QString FileName();
 
 } // namespace timer_state
 } // namespace tarn

@@ -3,6 +3,7 @@
 #include "core/ErrorLog.h"
 #include "core/Globals.h"
 #include "core/Hours.h"
+#include "core/ShownTimes.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/DataGrid.h"
 #include "platform/controls/Events.h"
@@ -53,6 +54,14 @@ const BadTimesText kUnreadableDates{
     "It is listed on Recorded Times without that date, and can be deleted there.",
     "The recorded times numbered %1 have a start or end that is not a date.\r"
     "They are listed on Recorded Times without those dates, and can be deleted there."};
+
+const BadTimesText kNoStandingSpan{
+    "The recorded time numbered %1 has no start or end, or ends before it starts.\r"
+    "No invoice, total or report counts it; type its start and end again on Recorded Times, or delete it "
+    "there.",
+    "The recorded times numbered %1 have no start or end, or end before they start.\r"
+    "No invoice, total or report counts them; type their starts and ends again on Recorded Times, or delete "
+    "them there."};
 
 const BadTimesText kMissingParts{
     "The recorded time numbered %1 lacks its employee, client, project or task.\r"
@@ -147,10 +156,13 @@ void TimesPage::Load()
     Requery();
 }
 
-// The rounding may have changed.
+// The rounding may have changed, and the billing cycle that a range of cycles follows.
 void TimesPage::ApplySettings()
 {
-    if (dtaTimes->IsOpen())
+    const bool ofCycles = mRange == DateRange::CurrentCycle || mRange == DateRange::PreviousCycle;
+    if (ofCycles && DatesCondition(mRange) != mShell.mBilledTimesDATES)
+        ApplyRange(mRange, DatesCondition(mRange));
+    else if (dtaTimes->IsOpen())
         ShowHours();
 }
 
@@ -255,7 +267,7 @@ void TimesPage::ShowHours()
         return;
     const Value start = dtaTimes->Field("StartTime");
     const Value end = dtaTimes->Field("EndTime");
-    if (start.Is<DateTime>() && end.Is<DateTime>())
+    if (CanStand(start, end))
         txtRecordedHours->setText(GetRoundedHours(start.ToDateTime(), end.ToDateTime()));
 }
 
@@ -267,6 +279,7 @@ void TimesPage::ReportBadTimes()
     QStringList told;
     QStringList logged;
     Name(told, logged, TimesWithoutReadableDates(), kUnreadableDates);
+    Name(told, logged, TimesWithoutAStandingSpan(), kNoStandingSpan);
     const std::vector<qint64> partless = TimesWithoutTheirParts();
     Name(told, logged, partless, kMissingParts);
     if (told.isEmpty())

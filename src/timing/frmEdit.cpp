@@ -6,8 +6,10 @@
 #include "platform/controls/KeyedList.h"
 #include "platform/controls/NotesBox.h"
 #include "platform/controls/Prompts.h"
+#include "platform/desktop/Clock.h"
 #include "timing/Choices.h"
 #include "timing/SteppedSpan.h"
+#include "timing/TimeEntry.h"
 #include "ui/shared/Lists.h"
 #include "ui/shared/Widgets.h"
 
@@ -16,7 +18,6 @@
 namespace tarn {
 namespace {
 
-constexpr int kCommentsSize = 255;
 constexpr int kHalf = FieldGrid::kColumns / 2;
 
 } // namespace
@@ -94,9 +95,17 @@ void frmEdit::Form_Load(const Recordset& row)
     cboEditClient->SelectKey(mClientId);
     FillList(*cboEditTask, kTaskChoices);
     cboEditTask->SelectKey(row["TaskID"].ToInt());
-    txtEditComments->setPlainText(row["Comments"].ToText());
+    txtEditComments->SetText(row["Comments"].ToText());
     chkEditBillable->setChecked(row["Billable"].ToBool());
-    mSpan->Set(row["StartTime"].ToDateTime(), row["EndTime"].ToDateTime());
+    // Another program may store a time without a start or an end, or with one that is no date: it opens with
+    // the other in its place, or now, so that the user can type it again.
+    const Value start = row["StartTime"];
+    const Value end = row["EndTime"];
+    const DateTime known = start.Is<DateTime>() ? start.ToDateTime()
+                           : end.Is<DateTime>() ? end.ToDateTime()
+                                                : Now();
+    mSpan->Set(start.Is<DateTime>() ? start.ToDateTime() : known,
+               end.Is<DateTime>() ? end.ToDateTime() : known);
 }
 
 void frmEdit::cboEditClient_Click()

@@ -314,7 +314,7 @@ TEST_F(Options, ADamagedDatabaseCanBeLeftAndAFailedRestartIsTold)
 {
     const QString other = MakeOtherDatabase();
     WriteFile(gDatabasePath, QByteArray(4096, 'x'));
-    user.ReadsErrorNotice();
+    user.Answers(user.OfferOfAnother("The file '" + gDatabasePath + "' is not a database."), Answer::No);
     Start();
     TakeLog();
     EXPECT_FALSE(IsEnabled("mnuToolsSecurity"));

@@ -85,7 +85,7 @@ TEST_F(Security, AClearPasswordThatCannotBeReplacedIsStillAccepted)
     Protect(*this, {"EditTimes"});
     Start();
     user.WorksIn("frmPassword", [&] {
-        user.ReadsErrorNotice();
+        user.Reads(user.DataFileLocked());
         WhileLocked([] { Type(kPassword + u'\n'); });
     });
     EXPECT_TRUE(CheckPassword());
@@ -177,14 +177,14 @@ TEST_F(Security, AFailedWriteChangesNeitherTheTableNorTheValues)
     InSecurity([&] {
         Click("chkSecurity(1)");
         InPassChange("a\na\n\n");
-        user.ReadsErrorNotice();
+        user.Reads(user.DataFileLocked());
         WhileLocked([] { Click(kApply); });
         EXPECT_TRUE(gPassword.isEmpty() && !gEditTimes && StoredPassword().isEmpty());
 
         InPassChange("b\nb\n\n");
         Click(kApply);
         InPassChange("b\nc\nc\n\n");
-        user.ReadsErrorNotice();
+        user.Reads(user.DataFileLocked());
         WhileLocked([] { Click("cmdChange"); });
         Click(kOK);
     });

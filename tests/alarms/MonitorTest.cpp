@@ -171,6 +171,24 @@ TEST_F(Monitor, ADetailStoredBeyondAnyAlarmIsShownAndRungAsInANewAlarm)
     EXPECT_EQ(Reminder(), "10:01:00 AM\nFar");
 }
 
+// The last day that a month can have is a day of its own, not one past the list that wraps round to the 1st.
+TEST_F(Monitor, AnAlarmOnThe31stRingsOnThe31stAndNotOnThe1st)
+{
+    AddAlarm("Month end", {10, 1}, {.recurrence = Recurrence::Monthly, .monthDay = 31});
+    clock.Set(At("2026-12-31 10:00:00"));
+    SwitchOn();
+    Choose("lstAlarms", "Month end");
+    EXPECT_EQ(Text("txtAlarmsDayOfMonth"), "31st");
+    RunTo("10:01:05");
+    EXPECT_EQ(Heard(), "Month end");
+    PressOK();
+
+    clock.Set(At("2027-01-01 10:00:00"));
+    RunTo("10:01:35");
+    EXPECT_EQ(Heard(), "");
+    EXPECT_EQ(Reminder(), "");
+}
+
 TEST_F(Monitor, RingsBehindAModalDialogAndWhileTheMainWindowIsAway)
 {
     AddAlarm("A", {10, 1});

@@ -92,7 +92,8 @@ TEST_F(AlarmsTab, NewNumbersFromTheKeysThatFitAndSaysSoWhenNoneIsLeft)
              "'Far')");
     StartAsAnn();
     NewAlarm("Call");
-    EXPECT_EQ(Stored("AlarmID, AlarmDescription"), "4|Near; 5|Call; 9223372036854775807|Far");
+    // The key beyond a Long reads as no number, but the row keeps it.
+    EXPECT_EQ(Stored("AlarmID & '', AlarmDescription"), "4|Near; 5|Call; 9223372036854775807|Far");
     Press(Qt::CTRL | Qt::Key_S);
 
     file.Run("INSERT INTO tblAlarm (AlarmID, EmployeeID, AlarmDescription) VALUES (2147483647, 3, 'Last')");

@@ -112,6 +112,17 @@ TEST_F(Windows, EachFitsTheScreenThatItOpensOn)
     Window().setFixedHeight(room.height());
     Menu("mnuHelpItem(0)");
     fits("frmHelp");
+    Get("frmHelp").close();
+
+    // A dialog wider than a main window at the screen's left edge would be centred past that edge.
+    Window().setFixedWidth(300);
+    Window().move(room.topLeft());
+    user.WorksIn("frmOptions", [&] {
+        ASSERT_GT(Get("frmOptions").width(), Window().width());
+        fits("frmOptions");
+        Get("frmOptions").close();
+    });
+    Menu("mnuToolsOptions");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/frmMain.h"
 #include "core/Settings.h"
 #include "platform/db/Database.h"
+#include "platform/db/Environment.h"
+#include "platform/db/engine/Connection.h"
 #include "platform/desktop/SingleInstance.h"
 #include "support/window/RunningProgram.h"
 
@@ -56,19 +58,76 @@ TEST_F(Starting, EndsWithoutADatabaseOrATemplate)
     EXPECT_EQ(FindNamed("frmMain"), nullptr);
 }
 
-TEST_F(Starting, ADamagedOrForeignFileIsReportedAndLeftAloneAndOnlyTheToolsCanBeReached)
+// Another program emptied tblVersion, so no upgrade can know what the file holds.
+TEST_F(Starting, AFileThatDoesNotSayItsVersionIsToldPlainlyAndLeftAloneAndOnlyTheToolsCanBeReached)
+{
+    Sql("DELETE FROM tblVersion");
+    const QByteArray content = ReadFile(gDatabasePath);
+    user.LeavesDataFile(
+        "The file '" + gDatabasePath +
+            "' does not say which version of Tarnwick it was made for: its table tblVersion is "
+            "empty.",
+        false);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(TakeLog().count("\"frmMain\""), 1);
+    EXPECT_EQ(FindNamed("frmAbout"), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    GoTo(Tab::Clients);
+    EXPECT_EQ(Window().CurrentTab(), Tab::Timer);
+    EXPECT_FALSE(IsEnabled("mnuViewTab(3)"));
+    EXPECT_TRUE(IsEnabled("mnuTools") && IsEnabled("mnuToolsRepair") && IsEnabled("mnuToolsOptions"));
+    EXPECT_TRUE(CloseWindow());
+    EXPECT_EQ(ReadFile(gDatabasePath), content);
+}
+
+// Whatever lies in the data file's place is named with the reason, and stays as it was; opening a pipe as a
+// database would wait on it for good.
+TEST_F(Starting, ADataFileThatCannotBeUsedIsNamedWithTheReasonAndLeftAsItIs)
 {
     const QByteArray whole = ReadFile(gDatabasePath);
+    const qint64 versionPage =
+        Connection(gDatabasePath).Number("SELECT rootpage FROM sqlite_schema WHERE name = 'tblVersion'");
+    Database::Create("tableless.db");
     Database::Create("foreign.db");
-    Sql("DELETE FROM tblVersion");
-    const QByteArray files[] = {"A letter, not a database.", "", whole.left(whole.size() / 3),
-                                ReadFile("foreign.db"), ReadFile(gDatabasePath)};
-    for (const QByteArray& content : files) {
-        SCOPED_TRACE(content.size());
-        WriteFile(gDatabasePath, content);
-        user.ReadsErrorNotice();
+    Connection("foreign.db").Run("CREATE TABLE Letters (Body)");
+    const QString file = "The file '" + gDatabasePath + "'";
+    const QString notADatabase = file + " is not a database.";
+    const QString notOurs = file + " is not a Tarnwick database.";
+    const QString damaged = file + " is damaged.";
+    const auto writes = [](QByteArray content) { return [content] { WriteFile(gDatabasePath, content); }; };
+    QByteArray garbled = whole;
+    garbled.replace((versionPage - 1) * 4096, 4096, QByteArray(4096, 'x'));
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a letter", writes(QByteArray(500, 'a')), notADatabase},
+        {"an empty file", writes({}), notADatabase},
+        {"a cut file", writes(whole.left(whole.size() / 3)), damaged},
+        {"a garbled page", writes(garbled), damaged},
+        {"no tables", writes(ReadFile("tableless.db")), notOurs},
+        {"another program's", writes(ReadFile("foreign.db")), notOurs},
+        {"a folder", [] { QDir().mkdir(gDatabasePath); },
+         "'" + gDatabasePath + "' is a folder, not a data file."},
+        {"a pipe", [] { mkfifo(QFile::encodeName(gDatabasePath).constData(), 0644); },
+         "'" + gDatabasePath + "' is a pipe, not a data file."},
+        {"a device", [] { QFile::link("/dev/null", gDatabasePath); },
+         "'" + gDatabasePath + "' is a device, not a data file."},
+    };
+    for (const auto& [what, make, reason] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(QFile::remove(gDatabasePath) || QDir().rmdir(gDatabasePath));
+        make();
+        const QFileInfo before(gDatabasePath);
+        const QByteArray content = before.isFile() ? ReadFile(gDatabasePath) : QByteArray();
+        user.LeavesDataFile(reason, reason == damaged);
         ASSERT_TRUE(Start());
-        EXPECT_EQ(TakeLog().count("\"frmMain\""), 1);
+        const QString log = TakeLog();
+        EXPECT_EQ(log.count("\"frmMain\""), 1);
+        EXPECT_EQ(log.count(gDatabasePath), 1) << "the log names the file";
         EXPECT_EQ(FindNamed("frmAbout"), nullptr);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
@@ -77,29 +136,102 @@ TEST_F(Starting, ADamagedOrForeignFileIsReportedAndLeftAloneAndOnlyTheToolsCanBe
         EXPECT_FALSE(IsEnabled("mnuViewTab(3)"));
         EXPECT_TRUE(IsEnabled("mnuTools") && IsEnabled("mnuToolsRepair") && IsEnabled("mnuToolsOptions"));
         EXPECT_TRUE(CloseWindow());
-        EXPECT_EQ(ReadFile(gDatabasePath), content);
+        const QFileInfo after(gDatabasePath);
+        EXPECT_EQ(after.isFile() ? ReadFile(gDatabasePath) : QByteArray(), content);
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(DataDir(), Folder());
     }
 }
 
-// Opening such a thing as a database would wait on a pipe for good; what the log says of it must be true.
-TEST_F(Starting, ADataFileThatIsAFolderAPipeOrADeviceIsCalledWhatItIsAndOnlyTheToolsCanBeReached)
+TEST_F(Starting, ASecondInstanceOnlyTellsOfADataFileThatCannotBeUsed)
 {
-    ASSERT_TRUE(QFile::remove(gDatabasePath));
-    const std::pair<QString, std::function<bool()>> kinds[] = {
-        {"folder", [] { return QDir().mkdir(gDatabasePath); }},
-        {"pipe", [] { return mkfifo(QFile::encodeName(gDatabasePath).constData(), 0644) == 0; }},
-        {"device", [] { return QFile::link("/dev/null", gDatabasePath); }}};
-    for (const auto& [kind, make] : kinds) {
-        SCOPED_TRACE(kind.toStdString());
-        ASSERT_TRUE(make());
-        user.ReadsErrorNotice();
-        ASSERT_TRUE(Start());
-        EXPECT_TRUE(TakeLog().contains("'" + gDatabasePath + "' is a " + kind + ", not a data file."));
-        EXPECT_FALSE(IsEnabled("mnuViewTab(3)"));
-        EXPECT_TRUE(IsEnabled("mnuToolsRepair") && IsEnabled("mnuToolsOptions"));
-        EXPECT_TRUE(CloseWindow());
-        ASSERT_TRUE(QFile::remove(gDatabasePath) || QDir().rmdir(gDatabasePath));
-    }
+    const SingleInstance first("tarnwick");
+    WriteFile(gDatabasePath, QByteArray(500, 'a'));
+    user.Reads("The file '" + gDatabasePath +
+               "' is not a database.\r\rChoose another data file in Tools > Options, or restore a backup.");
+    ASSERT_TRUE(Start({"Multi"}));
+    EXPECT_FALSE(IsEnabled("mnuViewTab(3)") || IsEnabled("mnuTools"));
+    EXPECT_EQ(ReadFile(gDatabasePath), QByteArray(500, 'a'));
+    TakeLog();
+}
+
+TEST_F(Starting, ABlankDataFileCanBeMadeElsewhereAndAnotherOneChosen)
+{
+    AddSmallFirm();
+    ASSERT_TRUE(QDir().mkdir("other") && QFile::copy(gDatabasePath, "other/tarn.trd") &&
+                QDir().mkdir("blank"));
+    const QByteArray letter(500, 'a');
+    WriteFile(gDatabasePath, letter);
+    const QString offer = user.OfferOfAnother("The file '" + gDatabasePath + "' is not a database.");
+    user.Answers(offer, Answer::Yes);
+    user.Picks(Folder() + "/blank/letter.txt");
+    user.Reads("A data file is named tarn.trd.");
+    user.Answers(offer, Answer::Yes);
+    user.Picks(Folder() + "/missing/tarn.trd");
+    user.Reads("Cannot create '" + Folder() + "/missing/tarn.trd': No such file or directory");
+    user.Answers(offer, Answer::Yes);
+    user.Picks(gDatabasePath);
+    user.Reads("That is the data file that cannot be used.");
+    user.Answers(offer, Answer::Yes);
+    user.Picks(Folder() + "/blank/tarn.trd");
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(IsEnabled("mnuViewTab(3)"));
+    EXPECT_EQ(DataDir(), Folder() + "/blank");
+    EXPECT_EQ(Items("cboTimerClients"), QStringList{"Default Client"});
+    EXPECT_TRUE(CloseWindow());
+    EXPECT_EQ(TakeLog().count("\"frmMain\""), 1);
+    EXPECT_EQ(ReadFile(Folder() + "/tarn.trd"), letter);
+
+    WriteFile("blank/tarn.trd", letter);
+    user.Answers(user.OfferOfAnother("The file '" + Folder() + "/blank/tarn.trd' is not a database."),
+                 Answer::Yes);
+    user.Picks(Folder() + "/other/tarn.trd");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(DataDir(), Folder() + "/other");
+    EXPECT_EQ(Items("cboTimerClients"), (QStringList{"Acme", "Bolt", "Default Client"}));
+    TakeLog();
+}
+
+TEST_F(Starting, ADamagedDataFileThatCannotBeRepairedIsLeftAsItIs)
+{
+    const qint64 versionPage =
+        Connection(gDatabasePath).Number("SELECT rootpage FROM sqlite_schema WHERE name = 'tblVersion'");
+    QByteArray garbled = ReadFile(gDatabasePath);
+    garbled.replace((versionPage - 1) * 4096, 4096, QByteArray(4096, 'x'));
+    WriteFile(gDatabasePath, garbled);
+    const QString damaged = "The file '" + gDatabasePath + "' is damaged.";
+    user.Answers(user.OfferOfRepair(damaged), Answer::Yes);
+    user.Reads("The data file '" + gDatabasePath + "' could not be repaired.\rThe database is damaged.");
+    user.Answers(user.OfferOfAnother(damaged), Answer::No);
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(IsEnabled("mnuViewTab(3)"));
+    EXPECT_EQ(ReadFile(gDatabasePath), garbled);
+    EXPECT_EQ(TakeLog().count(u'\n'), 2); // the start's and the repair's
+}
+
+// Another workstation holds the file for a long write, such as an archive.
+TEST_F(Starting, ALockedDataFileIsToldAndTriedAgainOnRequest)
+{
+    AddSmallFirm();
+    const QScopedValueRollback impatient(gSqlEnvironment.lockWaitMilliseconds, 0);
+    Connection other(gDatabasePath);
+    other.Run("BEGIN EXCLUSIVE");
+    const QString locked =
+        "The file '" + gDatabasePath +
+        "' is in use: another workstation is writing to it.\r\rWait a moment for it to finish.  "
+        "Do you wish to try again?";
+    user.Answers(locked, Answer::No);
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(IsEnabled("mnuViewTab(3)"));
+    EXPECT_TRUE(CloseWindow());
+
+    user.Answers(locked, Answer::Yes);
+    user.Answers(locked, Answer::Yes, [&] { other.Run("ROLLBACK"); });
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(IsEnabled("mnuViewTab(3)"));
+    EXPECT_EQ(Items("cboTimerClients"), (QStringList{"Acme", "Bolt", "Default Client"}));
+    EXPECT_EQ(TakeLog().count("3218,"), 3);
 }
 
 TEST_F(Starting, ASecondStartIsRefusedUnlessItSaysMulti)

@@ -185,6 +185,33 @@ TEST_F(Invoicing, NothingIsBilledAtARateThatCannotBeRead)
     EXPECT_EQ(TakeLog().count("not an amount"), 1);
 }
 
+// The rate that cannot be read is that of a client's second project: the first one's line is no reason to
+// bill.
+TEST_F(Invoicing, NothingIsBilledWhenTheSecondProjectsRateCannotBeRead)
+{
+    AddHour(7, 2, 1);
+    AddHour(8, 2, 2);
+    Connection(gDatabasePath)
+        .Run("UPDATE tblProject SET HourlyRate = X'00FF' WHERE ClientID = 2 AND ProjectID = 2");
+    user.Reads(
+        "These amounts are stored as something that is not an amount, so the balances and totals "
+        "that depend on them are shown blank:\rThe hourly rate of the projects \"Build\" of Acme: type "
+        "it again in the client's projects.");
+    Open();
+    const QString refused =
+        "Nothing was invoiced: the hourly rate of the projects \"Build\" of Acme is stored "
+        "as something that is not an amount.\rType it again in the client's projects";
+    user.Reads(refused + ".");
+    InvoiceRows({0, 1});
+    InExclude([&] {
+        user.Reads(refused + ", or select the client to leave it out.");
+        Click("cmdExclude(0)");
+        Click("cmdExclude(1)");
+    });
+    EXPECT_EQ(Headers() + Lines(), QStringList());
+    TakeLog();
+}
+
 TEST_F(Invoicing, AllWaysOfInvoicingGiveTheSameHours)
 {
     for (const char* end : {"09:15", "09:20", "09:30", "09:45", "09:50", "10:30", "11:30"})
@@ -254,6 +281,88 @@ TEST_F(Invoicing, WhatIsBilledAndReportedIsWhatTheListShows)
         tarn::Rows(Database::Open(WorkDatabasePath()),
                    "SELECT ClientName, ProjectDescription, TaskDescription, HoursToMin FROM ztblReportTimes"),
         "Acme|Design|Coding|2");
+}
+
+// Another program, with the fields' rules and the relations off, stored times that cannot stand and keys that
+// no field holds, each with a part that a plain comparison would find. Only the sound time is billed,
+// totalled and reported, each of the others is named, and nothing reaches the error report.
+TEST_F(Invoicing, ValuesThatTheirFieldsCannotHoldAreBilledAsNothing)
+{
+    AddTime("2026-12-08 09:00", "2026-12-08 11:00");
+    Connection file(gDatabasePath);
+    file.Run("PRAGMA foreign_keys = OFF");
+    file.Run("PRAGMA ignore_check_constraints = ON");
+    for (const char* part : {"INSERT INTO tblProject VALUES (2, 1.5, 'Half', 10, Null)",
+                             "INSERT INTO tblProject VALUES (2, 'abc', 'Word', 10, Null)",
+                             "INSERT INTO tblProject VALUES (2, X'00FF', 'Binary', 10, Null)",
+                             "INSERT INTO tblEmployee (EmployeeID, LastName) VALUES (2147483648, 'Far')",
+                             "INSERT INTO tblTask VALUES (2147483648, 'Far')",
+                             "INSERT INTO tblClient (ClientID, ClientName) VALUES (2147483648, 'Far')",
+                             "INSERT INTO tblProject VALUES (2147483648, 1, 'Far', 10, Null)"})
+        file.Run(part);
+    const struct {
+        const char* start;
+        const char* end;
+        const char* parts; // employee, client, project, task
+    } times[] = {
+        // 2 and 6 cannot stand, 3 to 5 have a date that is none
+        {"'2026-12-09 10:00:00'", "Null", "2, 2, 1, 1"},
+        {"'2026-12-09 10:00:00'", "'abc'", "2, 2, 1, 1"},
+        {"'2026-12-09 10:00:00'", "'2026-12-09 10:00:00.999'", "2, 2, 1, 1"},
+        {"'2026-12-09 25:61:00'", "'2026-12-09 12:00:00'", "2, 2, 1, 1"},
+        {"'2026-12-09 10:00:00'", "'2026-12-09 06:00:00'", "2, 2, 1, 1"},
+        // 7 to 12 have a key that no field holds
+        {"'2026-12-09 10:00:00'", "'2026-12-09 11:00:00'", "2, 2, 1.5, 1"},
+        {"'2026-12-09 10:00:00'", "'2026-12-09 11:00:00'", "2, 2, 'abc', 1"},
+        {"'2026-12-09 10:00:00'", "'2026-12-09 11:00:00'", "2, 2, X'00FF', 1"},
+        {"'2026-12-09 10:00:00'", "'2026-12-09 11:00:00'", "2147483648, 2, 1, 1"},
+        {"'2026-12-09 10:00:00'", "'2026-12-09 11:00:00'", "2, 2, 1, 2147483648"},
+        {"'2026-12-09 10:00:00'", "'2026-12-09 11:00:00'", "2, 2147483648, 1, 1"},
+    };
+    for (const auto& time : times)
+        file.Run(QString("INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, "
+                         "Billable) VALUES (%1, %2, %3, -1)")
+                     .arg(time.start, time.end, time.parts));
+    Open();
+    InExclude([] {
+        EXPECT_EQ(Items("lstExclude"), QStringList{"Acme"});
+        Click("cmdExclude(0)");
+    });
+    EXPECT_EQ(Lines(), QStringList{"1|1|2|Design|75"});
+
+    const QString warning =
+        "The recorded times numbered 3, 4 and 5 have a start or end that is not a date.\r"
+        "They are listed on Recorded Times without those dates, and can be deleted there.\r\r"
+        "The recorded times numbered 2 and 6 have no start or end, or end before they start.\r"
+        "No invoice, total or report counts them; type their starts and ends again on Recorded Times, or "
+        "delete them there.\r\r"
+        "The recorded times numbered 7, 8, 9, 10, 11 and 12 lack their employee, client, project or task.\r"
+        "They are not listed on Recorded Times, and no invoice, total or report counts them.";
+    user.Answers(warning + "\rDo you wish to delete these times?", Answer::No);
+    GoTo(Tab::RecordedTimes);
+    EXPECT_EQ(Text("RecordCount"), "Record: 1 of 6");
+    Menu("mnuEditSelectAll");
+    user.Reads("One or more of the selected records has no start or end, or ends before it starts, so its "
+               "hours are not known.\r\n\r\nType its start and end again on Recorded Times, or leave it out, "
+               "and retry.");
+    RightClick("tgrdTimes");
+    Menu("mnuGeneratePopup");
+    user.Reads("2.00");
+    RightClick("tgrdTimes");
+    Menu("TotalPopup");
+    InvoiceRows({0});
+    ClickCell(kGrid, 1, 1);
+    Type("d\t\t"); // the previous cycle's hours of the project
+    EXPECT_EQ(Lines().mid(1), (QStringList{"2|1|2|Design|75", "2|2|2|Design|75"}));
+    EXPECT_EQ(TakeLog().count(QString(warning).replace(u'\r', u' ')), 1);
+
+    GoTo(Tab::Reports);
+    Click("optReportDates(4)");
+    Choose("dblstReports", "Times by Project");
+    Menu("mnuFilePrint(0)");
+    EXPECT_EQ(tarn::Rows(Database::Open(WorkDatabasePath()),
+                         "SELECT Count(*), Sum(HoursToMin), Min(ProjectDescription) FROM ztblReportTimes"),
+              "5|2|Design");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "billing/InvoicesTab.h"
+#include "platform/db/engine/Connection.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -40,6 +41,22 @@ TEST_F(ItemLines, ADescriptionFillsWhatIsStillEmptyAndTabAndEnterLeadToTheNextLi
     EXPECT_EQ(Focused(), "sscmdInvoiceNotes");
     Click("Next");
     EXPECT_EQ(Headers().first(), "1|Acme|T1|Null|PO-Design");
+}
+
+// A quantity is a number and a rate is money: where LC_MONETARY gives money other marks, each is typed in its
+// own.
+TEST_F(ItemLines, AQuantityIsTypedInTheMarksOfNumbersAndARateInThoseOfMoney)
+{
+    UseRegion("en_US", "de_DE");
+    Open();
+    ClickCell(kGrid, 2, 0);
+    Type("1,000.5\tWork\t1.234,5\t");
+    EXPECT_EQ(GridRow(2), "1000.5|Work|1.234,50 €|1.235.117,25 €");
+    EXPECT_EQ(NewLines(), QStringList{"1|6|1000.5|Work|1234.5"});
+    user.Reads("Rate must be a number.");
+    ClickCell(kGrid, 2, 2);
+    Type("1,5x\t");
+    EXPECT_EQ(NewLines(), QStringList{"1|6|1000.5|Work|1234.5"});
 }
 
 TEST_F(ItemLines, TheListOffersTheClientsProjects)
@@ -128,6 +145,33 @@ TEST_F(ItemLines, ALineThatCannotBeWrittenStaysForCorrection)
     user.Reads("The item could not be saved.\rAnother user has deleted this item.");
     Click("Save");
     EXPECT_EQ(GridRow(1), "3|Ink|$80.00|$240.00");
+}
+
+// A line's number is an Integer: the highest that one holds is still given, one more is refused in words
+// that name it, and a number that another program stored beyond it, or as a fraction, is no guide.
+TEST_F(ItemLines, ALineIsNumberedInTheRangeOfItsOwnField)
+{
+    Sql("UPDATE tblInvoiceItems SET ItemID = 32766 WHERE ItemID = 5");
+    Connection file(gDatabasePath);
+    file.Run("PRAGMA ignore_check_constraints = ON");
+    file.Run("INSERT INTO tblInvoiceItems VALUES (1, 1000000000000000.5, 1, 'Far', 0)");
+    file.Run("INSERT INTO tblInvoiceItems VALUES (1, 40000, 1, 'Farther', 0)");
+    Open();
+    EXPECT_EQ(Text("mskInvoiceTotal"), "$100.00");
+    ClickCell(kGrid, 4, 0);
+    Type("1\tPens\t2\t");
+    EXPECT_EQ(Rows("SELECT ItemQty, ItemDesc FROM tblInvoiceItems WHERE ItemID = 32767"),
+              QStringList{"1|Pens"});
+    EXPECT_EQ(Rows("SELECT Count(*) FROM tblInvoiceItems WHERE Fits(ItemID)"), QStringList{"3"});
+    EXPECT_EQ(Rows("SELECT Count(*) FROM tblInvoiceItems WHERE Not Fits(ItemID)"), QStringList{"2"});
+
+    user.Reads("The item could not be saved.\rNo number is left for a new row in the table "
+               "'tblInvoiceItems', since its numbers have reached "
+               "the highest, 32767.");
+    ClickCell(kGrid, 5, 0);
+    Type("1\tInk\t3\t");
+    EXPECT_EQ(Rows("SELECT Count(*) FROM tblInvoiceItems"), QStringList{"5"});
+    TakeLog();
 }
 
 TEST_F(ItemLines, DeleteAsksAndRefreshesTheTotal)

@@ -220,6 +220,21 @@ TEST_F(MoneyEverywhere, APaymentIsItsCentsUnderADecimalComma)
     PayToTheCent("36.15", "1\t1512\t40,605\t", "40.61");
 }
 
+// LC_MONETARY may give money other marks than numbers: an amount is typed in those of money.
+TEST_F(MoneyEverywhere, APaymentIsItsCentsInTheMarksOfMoney)
+{
+    UseRegion("en_US", "de_DE");
+    PayToTheCent("313.73", "1\t1215\t352,455\t", "352.46");
+    EXPECT_EQ(Money("352.46"), "352,46 €");
+}
+
+TEST_F(MoneyEverywhere, APaymentIsItsCentsInTheMarksOfMoneyUnderADecimalComma)
+{
+    UseRegion("de_DE", "en_US");
+    PayToTheCent("926.26", "1\t1512\t1,040.605\t", "1040.61");
+    EXPECT_EQ(Money("1040.61"), "$1,040.61");
+}
+
 TEST_F(MoneyEverywhere, UnderADecimalPoint)
 {
     ShowTheSameAmountsEverywhere();
@@ -228,6 +243,14 @@ TEST_F(MoneyEverywhere, UnderADecimalPoint)
 TEST_F(MoneyEverywhere, UnderADecimalComma)
 {
     UseRegion("de_DE");
+    ShowTheSameAmountsEverywhere();
+}
+
+TEST_F(MoneyEverywhere, InTheMarksOfMoneyWhereNumbersHaveOthers)
+{
+    UseRegion("en_US", "de_DE");
+    EXPECT_EQ(FormatRate(Exact("-1234.5678")) + u' ' + FormatNumber(Exact("1234.5")),
+              "(1.234,5678) € 1234.5");
     ShowTheSameAmountsEverywhere();
 }
 

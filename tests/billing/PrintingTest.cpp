@@ -1,4 +1,5 @@
 #include "billing/reports/WorkDatabase.h"
+#include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/libTarnwick.h"
 #include "platform/db/Database.h"
@@ -9,6 +10,7 @@
 #include "support/window/Passwords.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
@@ -51,6 +53,17 @@ protected:
     {
         Menu(kPrint);
         return printers.TakePages();
+    }
+
+    // Told plainly and logged as told, without the bug report.
+    void PreviewIsRefused(const QString& message)
+    {
+        user.Reads(message);
+        Menu(kPreview);
+        EXPECT_EQ(user.last.sign, Sign::Warning);
+        EXPECT_EQ(Previews().size(), 0);
+        EXPECT_EQ(TakeLog().count(QString(message).replace(u'\r', u' ') + "\",\"frmMain\","), 1);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 
     ScriptedPrinters printers;
@@ -154,15 +167,70 @@ TEST_F(Reports, PrinterSetupHoldsForLaterPrints)
     EXPECT_THAT(ReadFile(printers.file), Shows("/MediaBox [0 0 595"));
 }
 
-TEST_F(Reports, AMissingReportFileIsLoggedByName)
+// Another program may change or add a row of tblReport; a layout copied into the working folder may read
+// another table. Each is named plainly, with what to do, and without the bug report.
+TEST_F(Reports, ARowOrALayoutThatCannotBePrintedIsNamedWithWhatToDo)
 {
-    Sql("UPDATE tblReport SET ReportFileName = 'Gone.rpt' WHERE ReportID = 1");
+    const QString shipped = QCoreApplication::applicationDirPath();
+    const QString mend = "\rMend the row with the program that changed it, or use a backup of the data file.";
+    const struct {
+        const char* change;
+        const char* report;
+        QString message;
+    } cases[] = {
+        {"UPDATE tblReport SET ReportFileName = 'Gone.rpt' WHERE ReportID = 1", "Times by Date",
+         "The report 'Times by Date' cannot be printed: its row in tblReport (ReportID 1) names the layout "
+         "'Gone.rpt', which is neither in the working folder '" +
+             gAppPath + "' nor beside the program in '" + shipped + "'." + mend},
+        {"UPDATE tblReport SET ReportFileName = Null WHERE ReportID = 2", "Times by Employee",
+         "The report 'Times by Employee' cannot be printed: its row in tblReport (ReportID 2) names no "
+         "layout "
+         "file." +
+             mend},
+        {"UPDATE tblReport SET ReportFileName = '' WHERE ReportID = 3", "Times by Client",
+         "The report 'Times by Client' cannot be printed: its row in tblReport (ReportID 3) names no layout "
+         "file." +
+             mend},
+        {"UPDATE tblReport SET ReportType = 'X' WHERE ReportID = 4", "Times by Project",
+         "The report 'Times by Project' cannot be printed: its row in tblReport (ReportID 4) has the "
+         "ReportType "
+         "'X', and only a report of recorded times (S) or one of the rows 5, 6 and 7 has a table for its "
+         "layout "
+         "to read." +
+             mend},
+        {"INSERT INTO tblReport (ReportName, ReportFileName, ReportType) VALUES ('Extra', 'Billing.rpt', "
+         "'D')",
+         "Extra",
+         "The report 'Extra' cannot be printed: its row in tblReport (ReportID 8) has the ReportType 'D', "
+         "and "
+         "only a report of recorded times (S) or one of the rows 5, 6 and 7 has a table for its layout to "
+         "read." +
+             mend},
+        {"UPDATE tblReport SET ReportType = 'S' WHERE ReportID = 5", "Accounts Receivable",
+         "The report 'Accounts Receivable' cannot be printed: its row in tblReport (ReportID 5) has the "
+         "ReportType 'S', so the report is made of the table ztblReportTimes, but its layout '" +
+             shipped + "/Receivables.rpt' reads ztblReportReceivables." + mend},
+    };
+    const QString sound = gDatabasePath + ".sound";
+    ASSERT_TRUE(QFile::copy(gDatabasePath, sound));
+    for (const auto& [change, report, message] : cases) {
+        SCOPED_TRACE(change);
+        ASSERT_TRUE(QFile::remove(gDatabasePath) && QFile::copy(sound, gDatabasePath));
+        Connection file(gDatabasePath);
+        file.Run("PRAGMA ignore_check_constraints = ON");
+        file.Run(change);
+        Open();
+        Choose("dblstReports", report);
+        PreviewIsRefused(message);
+    }
+
+    // A row of recorded times needs nothing but its layout.
+    ASSERT_TRUE(QFile::remove(gDatabasePath) && QFile::copy(sound, gDatabasePath));
+    Sql("INSERT INTO tblReport (ReportName, ReportFileName, ReportType) VALUES ('Week', 'TimesByDate.rpt', "
+        "'S')");
     Open();
-    Choose("dblstReports", "Times by Date");
-    user.ReadsErrorNotice();
-    Menu(kPreview);
-    EXPECT_THAT(TakeLog(), Shows("Gone.rpt"));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    Choose("dblstReports", "Week");
+    EXPECT_THAT(Print(), ElementsAre(AllOf(Shows("Times by Date"), Shows("Audit"))));
 }
 
 TEST_F(Reports, ALayoutWithAFaultIsNamedWithItsFaultAndOffersNoBugReport)
@@ -182,19 +250,45 @@ TEST_F(Reports, ALayoutWithAFaultIsNamedWithItsFaultAndOffersNoBugReport)
          "Its formulas depend on each other in a circle."},
         {QByteArray(shipped).replace("{Comments}", "{Remarks}"),
          "The table ztblReportTimes has no column Remarks."},
+        {QByteArray(shipped).replace("ztblReportTimes", "ztblInvoice"),
+         "It reads the table ztblInvoice, but the report 'Times by Date' is made of the table "
+         "ztblReportTimes. "
+         "Mend its table, or remove it from the working folder."},
     };
     Open();
     Choose("dblstReports", "Times by Date");
     for (const auto& [layout, fault] : cases) {
         WriteFile(copy, layout);
         const QString message = "The report layout '" + copy + "' cannot be used.\r" + fault;
-        user.Reads(message);
-        Menu(kPreview);
-        EXPECT_EQ(user.last.sign, Sign::Warning);
-        EXPECT_EQ(Previews().size(), 0);
-        EXPECT_EQ(TakeLog().count(QString(message).replace(u'\r', u' ') + "\",\"frmMain\","), 1);
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        PreviewIsRefused(message);
     }
+}
+
+// A layout that lies there but that this user may not read is for whoever keeps the files to mend: it is
+// named, with the reason, and not called missing.
+TEST_F(Reports, ALayoutThatCannotBeReadIsNamedWithTheReasonAndOffersNoBugReport)
+{
+    const QString shared = Folder() + "/shared";
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_TRUE(QFile::rename(gDatabasePath, shared + u'/' + kDatabaseName));
+    SetDataDir(shared);
+    const Reader reader(shared);
+    Open();
+    Choose("dblstReports", "Times by Date");
+    const QString copy = QDir::current().absoluteFilePath("TimesByDate.rpt");
+    const QByteArray layout = ReadFile(ShippedFile("TimesByDate.rpt"));
+    QFile::remove(copy);
+    WriteFile(copy, layout);
+    ASSERT_EQ(chmod(QFile::encodeName(copy).constData(), 0), 0);
+
+    const QString message =
+        "The report layout '" + copy + "' cannot be used.\rThe file cannot be read: Permission denied.";
+    user.Reads(message);
+    Menu(kPreview);
+    EXPECT_EQ(user.last.sign, Sign::Warning);
+    EXPECT_EQ(Previews().size(), 0);
+    EXPECT_EQ(TakeLog().count(QString(message).replace(u'\r', u' ') + "\",\"frmMain\","), 1);
+    EXPECT_TRUE(CloseWindow());
 }
 
 class InvoicePrinting : public Reports {
@@ -210,6 +304,20 @@ protected:
         user.WorksIn("frmExclude", [] { Click("cmdExclude(0)"); });
     }
 };
+
+TEST_F(InvoicePrinting, ALayoutCopyThatReadsAnotherTableIsNamedPlainly)
+{
+    const QString copy = QDir::current().absoluteFilePath("Invoice.rpt");
+    WriteFile(copy, ReadFile(ShippedFile("Invoice.rpt")).replace("ztblInvoice", "ztblBillingDetail"));
+    AddInvoice();
+    Open(Tab::Invoices);
+    PreviewIsRefused(
+        "The report layout '" + copy +
+        "' cannot be used.\rIt reads the table ztblBillingDetail, but the report 'Invoice' is made "
+        "of the table ztblInvoice. Mend its table, or remove it from the working folder.");
+    QFile::remove(copy);
+    EXPECT_THAT(Print(), ElementsAre(Shows("Retainer")));
+}
 
 TEST_F(InvoicePrinting, NoInvoicePrintsNothingAndANewOnePrintsWithoutAClient)
 {

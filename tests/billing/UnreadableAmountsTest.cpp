@@ -65,6 +65,11 @@ TEST_F(UnreadableAmounts, AreNamedOnceAndLeaveEveryOtherInvoiceListAndReportWork
          "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
         {"UPDATE tblInvoiceItems SET ItemQty = 9e999 WHERE ItemID = 2 AND InvoiceID = 12",
          "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        // The grid writes no line without both, so one without is as unknown as one that cannot be read.
+        {"UPDATE tblInvoiceItems SET ItemQty = Null WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        {"UPDATE tblInvoiceItems SET ItemRate = Null WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
         // Each fits, but not what they come to.
         {"UPDATE tblInvoiceItems SET ItemQty = 1e10, ItemRate = 1e6 WHERE ItemID = 2 AND InvoiceID = 12",
          "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
@@ -175,6 +180,21 @@ TEST_F(UnreadableAmounts, AnInvoiceWithAnUnreadableLineShowsNoTotalUntilTheLineI
     EXPECT_THAT(printers.TakePages(), ElementsAre(Shows("Total $1,294.50")));
 }
 
+// The Reports tab tells as it is shown, so that the scan of the file does not delay the first print.
+TEST_F(UnreadableAmounts, TheReportsTabTellsAsItIsShownAndNoPrintTellsAgain)
+{
+    Spoil("UPDATE tblPayment SET PaymentAmt = 'ten'");
+    ASSERT_TRUE(Start());
+    user.Reads(kWarning +
+               "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment.");
+    GoTo(Tab::Reports);
+    EXPECT_EQ(TakeLog().count("not an amount"), 1);
+    Choose("dblstReports", "Accounts Receivable");
+    Menu("mnuFilePrint(1)");
+    EXPECT_THAT(printers.TakePages(), ElementsAre(AllOf(Shows("Acme"), Shows("Bolt"))));
+    EXPECT_EQ(TakeLog().count("not an amount"), 0);
+}
+
 TEST_F(UnreadableAmounts, TheWarningNamesTwentyOfAKindAndTheLogAll)
 {
     Spoil("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 22) "
@@ -209,19 +229,26 @@ TEST_F(UnreadableAmounts, OnlyTheRateOfAProjectThatCanBeReachedIsNamed)
     EXPECT_EQ(TakeLog().count("not an amount"), 1);
 }
 
-// Payments whose invoice another program deleted count in no balance: they are named, and mended by choosing
-// their invoice again; one of 0.00 is not named.
+// Payments whose invoice another program deleted, or that name none or a number that no invoice can have,
+// count in no balance: they are named, and mended by choosing their invoice again; one of 0.00 is not named.
 TEST_F(UnreadableAmounts, APaymentWhoseInvoiceIsGoneIsNamedAndMendedOnPayments)
 {
     Connection careless(gDatabasePath);
     careless.Run("PRAGMA foreign_keys = OFF");
-    careless.Run("INSERT INTO tblPayment (PaymentID, InvoiceID, PaymentAmt) VALUES (5, 99, 50)");
-    careless.Run("INSERT INTO tblPayment (PaymentID, InvoiceID, PaymentAmt) VALUES (6, 98, 0)");
+    careless.Run("PRAGMA ignore_check_constraints = ON");
+    careless.Run("INSERT INTO tblInvoice (InvoiceID, ClientName) VALUES (2147483648, 'Acme')");
+    for (const char* payment : {"5, 99, 50", "6, 98, 0", "7, 2147483648, 30", "8, 'abc', 20", "9, 13.5, 10",
+                                "10, Null, 40", "11, Null, 0"})
+        careless.Run(
+            QString("INSERT INTO tblPayment (PaymentID, InvoiceID, PaymentAmt) VALUES (%1)").arg(payment));
     ASSERT_TRUE(Start());
     user.Reads("These payments name an invoice that the file does not hold, so no balance counts them:\r"
-               "Payments 5 (invoice 99): choose the invoice again on Payments, or delete the payment.");
+               "Payments 5 (invoice 99), 7 (invoice 2147483648), 8 (invoice abc) and 9 (invoice 13.5): "
+               "choose the invoice again on Payments, or delete the payment.\r\r"
+               "These payments name no invoice, so no balance counts them:\r"
+               "Payments 10: choose the invoice on Payments, or delete the payment.");
     GoTo(Tab::Payments);
-    EXPECT_EQ(TakeLog().count("no balance counts them"), 1);
+    EXPECT_EQ(TakeLog().count("name no invoice"), 1);
     Click("Next");
     EXPECT_EQ(Text("ssdcboPaymentInvoices"), "99");
     EXPECT_EQ(OpenInvoices().size(), 2);

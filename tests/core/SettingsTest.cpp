@@ -97,7 +97,7 @@ TEST_F(Settings, HandEditedValuesStayInRange)
     EXPECT_TRUE(gInTray);
     EXPECT_TRUE(gMasks);
     EXPECT_EQ(gManTimesEndRange, Daytime::AM);
-    EXPECT_EQ(TakeLog().count("setting was"), 4);
+    EXPECT_EQ(TakeLog().count("setting was"), 3);
 
     LoadHandEdited("Rounding=2.5\nBilling=99999999999999999999\nVAT=high\n");
     EXPECT_EQ(gRounding, Rounding::HalfHour);
@@ -120,7 +120,7 @@ TEST_F(Settings, ASettingThatCannotBeUsedIsResetWithAMessageAndNeverReadAsAnothe
         {"VAT=nan", "0", "VAT setting was not a number"},
         {"VAT=1e20", "0", "VAT setting was not a percentage from 0 to 100"},
         {"Billing=99999999999999999999", "0", "Billing setting was not one of its choices"},
-        {"AlarmOn=-1e300", "0", "AlarmOn setting was too large"},
+        {"Rounding=-1e300", "0", "Rounding setting was not one of its choices"},
         {"VAT=7.5%", "0", "VAT setting was not a number"},
         {"Rounding=1e9", "0", "Rounding setting was not one of its choices"},
         {"Rounding=3e0", "3e0", ""},
@@ -128,9 +128,10 @@ TEST_F(Settings, ASettingThatCannotBeUsedIsResetWithAMessageAndNeverReadAsAnothe
         {"Cycle=-0.4", "-0.4", ""},
         {"AlarmOn=1e-9", "1e-9", ""},
         {"ManHoursStartRange=2", "0", "ManHoursStartRange setting was not one of its choices"},
-        {"ManHoursDefaultToday=on", "0", "ManHoursDefaultToday setting was not a number"},
+        {"ManHoursStartTime=25:99", "9:00", "ManHoursStartTime setting was not a time of day"},
         {"Masks=0e5", "0e5", ""},
-        {"InTray=1.5x", "0", "InTray setting was not a number"},
+        {"ManHoursStartTime=abc", "9:00", "ManHoursStartTime setting was not a time of day"},
+        {"ManHoursStartTime=8.30", "8.30", ""},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.line);
@@ -141,11 +142,69 @@ TEST_F(Settings, ASettingThatCannotBeUsedIsResetWithAMessageAndNeverReadAsAnothe
         EXPECT_EQ(log.count("setting was"), *row.message ? 1 : 0) << log.toStdString();
         EXPECT_TRUE(log.contains(row.message)) << log.toStdString();
     }
-    LoadHandEdited("VAT=1.75e1\nRounding=3e0\nAlarmOn=1e-9\nMasks=0e5\n");
+    LoadHandEdited("VAT=1.75e1\nRounding=3e0\nAlarmOn=1e-9\nMasks=0e5\nManHoursStartTime=8.30\n");
     EXPECT_EQ(gVATPercent, Amount("17.5"));
     EXPECT_EQ(gRounding, Rounding::Hour);
-    EXPECT_FALSE(gAlarmOn);
+    EXPECT_TRUE(gAlarmOn);
     EXPECT_FALSE(gMasks);
+    EXPECT_EQ(gManHoursStartTime, "8:30");
+}
+
+// A Yes/No option is read as a Yes/No field of the data file reads a value, so none is ever reset: its names
+// in any case, any number but 0 and any other word are Yes. A blank one is its default.
+TEST_F(Settings, EveryYesNoOptionReadsATextAsTheDataFileDoes)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"1", true},     {"0", false},   {"0.5", true},    {"1e-9", true}, {"-1e300", true},
+        {"-0.0", false}, {"0e5", false}, {"yes", true},    {"no", true},   {"on", true},
+        {"1.5x", true},  {"True", true}, {"FALSE", false}, {" 0 ", false}, {"10", true},
+    };
+    for (const auto& [text, yes] : cases) {
+        QByteArray lines;
+        for (const char* name : {"AlarmOn", "ManHoursDefaultToday", "InTray", "Masks"})
+            lines += QByteArray(name) + '=' + text + '\n';
+        LoadHandEdited(lines);
+        EXPECT_EQ(QList<bool>({gAlarmOn, gManHoursDefaultToday, gInTray, gMasks}), QList<bool>(4, yes))
+            << text;
+        EXPECT_TRUE(Stored().contains(QString("InTray=") + QString(text).trimmed())) << text;
+    }
+    EXPECT_EQ(TakeLog(), "");
+    LoadHandEdited("InTray=\nMasks=\n");
+    EXPECT_FALSE(gInTray);
+    EXPECT_TRUE(gMasks);
+    EXPECT_EQ(Stored(), "InTray=0 ManHoursStartTime=9:00 Masks=1 VAT=0");
+}
+
+// The start of a By Hours entry is a time on the 12-hour clock beside its AM or PM, perhaps written under
+// another region's separator; what is none is reset, so that a By Hours entry can be saved.
+TEST_F(Settings, TheStartTimeOfHoursIsATimeOfDayOrIsReset)
+{
+    const struct {
+        const char* lines;
+        const char* loaded; // "" when reset
+    } cases[] = {
+        {"ManHoursStartTime=8:30", "8:30"},
+        {"ManHoursStartTime=8.30", "8:30"},
+        {"ManHoursStartTime= 12:05 ", "12:05"},
+        {"ManHoursStartTime=1:00\nManHoursStartRange=1", "1:00"},
+        {"ManHoursStartTime=13:00\nManHoursStartRange=1", "1:00"},
+        {"ManHoursStartTime=13:00", ""},
+        {"ManHoursStartTime=25:99", ""},
+        {"ManHoursStartTime=9:60", ""},
+        {"ManHoursStartTime=9", "9:00"},
+        {"ManHoursStartTime=0:45", "12:45"},
+        {"ManHoursStartTime=abc", ""},
+        {"ManHoursStartTime=9:00 PM", ""},
+    };
+    for (const auto& [lines, loaded] : cases) {
+        LoadHandEdited(lines);
+        const QString log = TakeLog();
+        EXPECT_EQ(gManHoursStartTime, *loaded ? loaded : "9:00") << lines;
+        EXPECT_EQ(
+            log.contains("The ManHoursStartTime setting was not a time of day and has been set to 9:00."),
+            !*loaded)
+            << lines;
+    }
 }
 
 TEST_F(Settings, RegionalValuesGiveTheMasksAndTheDateOrder)

@@ -133,6 +133,9 @@ TEST_F(Archive, TheTimesThatStayBehindAreNamed)
              "INSERT INTO tblArchive (TimeID, StartTime, TaskID) VALUES (7, '2020-01-01 09:00:00', 'x')",
              "INSERT INTO tblArchive (TimeID, StartTime, EmployeeID) VALUES (8, '2020-01-01 09:00:00', 9)",
              "INSERT INTO tblArchive (TimeID, StartTime) VALUES (3, '2020-01-01 09:00:00')",
+             // Named as stored, and one that no date reaches
+             "INSERT INTO tblArchive (TimeID, StartTime) VALUES ('abc', '2020-01-01 09:00:00')",
+             "INSERT INTO tblArchive (TimeID, StartTime) VALUES (11, 'hello')",
          })
         file.Run(spoiler);
     ASSERT_TRUE(Start());
@@ -140,7 +143,7 @@ TEST_F(Archive, TheTimesThatStayBehindAreNamed)
     Archives("12/15/2026", "Archive completed successfully.\r\rSome times hold a value that the archive "
                            "cannot hold, or a number that an archived time has, and are still among the "
                            "recorded times. The log names them.");
-    EXPECT_EQ(Places(), "1 3 9223372036854775807 / 2 3 7 8");
+    EXPECT_EQ(Places(), "1 3 9223372036854775807 / 2 3 7 8 11 abc");
     EXPECT_THAT(TakeLog().toStdString(),
                 testing::StartsWith("13,\"These times hold a value that the archive cannot hold, or a number "
                                     "that an archived time has, and were not archived: tblTime 1 and "
@@ -151,9 +154,9 @@ TEST_F(Archive, TheTimesThatStayBehindAreNamed)
                          "their field cannot hold, or a number that a recorded time has, or belong to an "
                          "employee, project or task that is gone, and are still in the archive. The log "
                          "names them.");
-    EXPECT_EQ(Places(), "1 2 3 9223372036854775807 / 3 7 8");
+    EXPECT_EQ(Places(), "1 2 3 9223372036854775807 / 3 7 8 11 abc");
     EXPECT_THAT(TakeLog().toStdString(),
-                testing::HasSubstr("and were not restored: tblArchive 3, 7 and 8\""));
+                testing::HasSubstr("and were not restored: tblArchive 3, 7, 8, 11 and abc\""));
 }
 
 TEST_F(Archive, AFailureHalfwayMovesNothing)

@@ -97,12 +97,16 @@ TEST_F(Backup, ReplacesAFileOnlyWhenToldToAndOnlyByAWholeCopy)
     EXPECT_EQ(user.lastPreselected, Answer::No);
 
     QFile::setPermissions(target, QFile::ReadOwner);
-    backUp(Answer::Yes, [&] { user.ReadsErrorNotice(); });
+    backUp(Answer::Yes, [&] {
+        user.Reads("The file '" + target +
+                   "' is read-only.\r\rNothing has been changed.  Ask for write access to the file and its "
+                   "folder, or choose another file.");
+    });
     EXPECT_THAT(TakeLog().toStdString(), HasSubstr("read-only.\",\"frmMain\""));
 
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     Spoil(gDatabasePath, "tblPayment");
-    backUp(Answer::Yes, [&] { user.ReadsErrorNotice(); });
+    backUp(Answer::Yes, [&] { user.Reads(user.DataFileDamaged()); });
     EXPECT_THAT(TakeLog().toStdString(), HasSubstr("damaged.\",\"libTarnwick\""));
     EXPECT_FALSE(IsShown("pnlProgress"));
     EXPECT_EQ(ReadFile(target), "last week");

@@ -262,6 +262,17 @@ TEST_F(Import, ASourceWithLargerFieldsLeavesBehindWhatDoesNotFitHere)
 }
 
 // A key beyond a Long does not fit: such a task or alarm stays behind, and numbering goes on here.
+// A time comes in under a new number, so a number of its own that no field holds keeps it nowhere.
+TEST_F(Import, ATimeNumberedBeyondALongComesInUnderANewNumberWithoutAWord)
+{
+    CarelessWriter(source).Run("INSERT INTO tblTime (TimeID, StartTime, EndTime, EmployeeID, ClientID, "
+                               "ProjectID, TaskID) VALUES (2147483648, '2026-11-01 09:00:00', "
+                               "'2026-11-01 10:00:00', 3, 2, 1, 1)");
+    ASSERT_TRUE(Start());
+    ImportsAndReads("Import completed successfully.");
+    EXPECT_EQ(Column("SELECT TimeID FROM tblTime WHERE StartTime = #11/1/2026 9:00 AM#"), "4");
+}
+
 TEST_F(Import, AKeyBeyondWhatAnAutoNumberHoldsStaysBehind)
 {
     constexpr auto kFar = "9223372036854775807";
@@ -433,30 +444,47 @@ TEST_F(Import, NumbersThatTheArchiveNeedsAreNotGivenAway)
     EXPECT_EQ(Column("SELECT TimeID, TaskID FROM tblTime WHERE TimeID > 3"), "5|4");
 }
 
-TEST_F(Import, ABadSourceIsLoggedAndChangesNothing)
+TEST_F(Import, ABadSourceIsToldPlainlyAndChangesNothing)
 {
     AddTaskTo(source, 3, "Travel");
     const QByteArray good = ReadFile(source);
     const auto alter = [&](const char* sql) { return [this, sql] { Connection(source).Run(sql); }; };
-    const std::function<void()> spoilers[] = {
-        [&] { WriteFile(source, {}); },
-        [&] { WriteFile(source, good.first(good.size() / 2)); },
-        [&] { WriteFile(source, QByteArray(9000, 'x')); },
-        [&] { QFile::setPermissions(source, QFile::ReadOwner); },
-        [&] { Spoil(source, "tblTime"); }, // found only after the task was copied
-        alter("DROP TABLE tblArchive"),
-        alter("ALTER TABLE tblTime DROP COLUMN Comments"),
-        alter("CREATE TABLE CentralTask (Mine)"),
+    const QString file = "The file '" + source + "'";
+    const QString notOurs = file + " is not a database.\r\rChoose a Tarnwick data file (tarn.trd).";
+    const QString lacking = file +
+                            " is not a Tarnwick database: it has no table '%1'.\r\rChoose a Tarnwick data "
+                            "file (tarn.trd).";
+    const QString damaged = file + " is damaged.\r\rRestore a backup of it, or choose another file.";
+    const std::pair<std::function<void()>, QString> spoilers[] = {
+        {[&] { WriteFile(source, {}); }, notOurs},
+        {[&] { WriteFile(source, good.first(good.size() / 2)); }, damaged},
+        {[&] { WriteFile(source, QByteArray(9000, 'x')); }, notOurs},
+        {[&] { WriteFile(source, ReadFile("foreign.db")); }, lacking.arg("tblAlarm")},
+        {[&] { QFile::setPermissions(source, QFile::ReadOwner); },
+         file +
+             " is read-only.\r\rNothing has been changed.  Ask for write access to the file and its folder, "
+             "or choose another file."},
+        {[&] { Spoil(source, "tblTime"); }, damaged}, // found only after the task was copied
+        {alter("DROP TABLE tblArchive"), lacking.arg("tblArchive")},
+        {alter("ALTER TABLE tblTime DROP COLUMN Comments"),
+         "The table 'tblTime' of '" + source +
+             "' has another structure.\r\rChoose a Tarnwick data file (tarn.trd)."},
+        {alter("CREATE TABLE CentralTask (Mine)"), {}},
     };
+    Database::Create("foreign.db");
+    Connection("foreign.db").Run("CREATE TABLE Letters (Body)");
     const QString before = Contents(gDatabasePath);
     ASSERT_TRUE(Start());
-    for (const auto& spoil : spoilers) {
-        SCOPED_TRACE(&spoil - spoilers);
+    for (const auto& [spoil, told] : spoilers) {
+        SCOPED_TRACE(told.toStdString());
         QFile::remove(source);
         WriteFile(source, good);
         spoil();
         user.Picks(source);
-        user.ReadsErrorNotice();
+        if (told.isEmpty())
+            user.ReadsErrorNotice();
+        else
+            user.Reads(told);
         Menu("mnuFileImport");
         EXPECT_TRUE(TakeLog().contains("frmMain"));
         EXPECT_FALSE(IsShown("pnlProgress"));
@@ -475,7 +503,8 @@ TEST_F(Import, ASourceOrABackupThatIsAFolderOrAPipeIsCalledWhatItIs)
         const QString path = Folder() + u'/' + kind + "/tarn.trd";
         for (const char* command : {"mnuFileImport", "mnuToolsBackup"}) {
             user.Picks(path);
-            user.ReadsErrorNotice();
+            user.Reads("'" + path + "' is a " + kind +
+                       ", not a data file.\r\rChoose a Tarnwick data file (tarn.trd).");
             Menu(command);
             EXPECT_TRUE(TakeLog().contains("'" + path + "' is a " + kind + ", not a data file.")) << command;
         }

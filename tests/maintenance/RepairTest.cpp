@@ -95,12 +95,13 @@ TEST_F(Repair, CanBeReachedAfterAStartThatFoundDamage)
         WriteFile(gDatabasePath, sound);
         Spoil(gDatabasePath, table);
         const QByteArray spoilt = ReadFile(gDatabasePath);
-        user.ReadsErrorNotice();
+        const QString damaged = "The file '" + gDatabasePath + "' is damaged.";
+        user.LeavesDataFile(damaged, true);
         ASSERT_TRUE(Start()) << table;
 
         user.Answers(kQuestion, Answer::Yes);
         user.Reads("The database is damaged.");
-        user.ReadsErrorNotice();
+        user.LeavesDataFile(damaged, true);
         Menu("mnuToolsRepair");
         Settle();
         EXPECT_EQ(TakeLog().count(u'\n'), 2); // one for each loading
@@ -116,13 +117,13 @@ TEST_F(Repair, LeavesAFileOfAnotherProgramAlone)
     const QByteArray foreign = ReadFile("foreign.db");
     WriteFile(gDatabasePath, foreign);
     const QString refusal = "The file '" + gDatabasePath + "' is not a Tarnwick database.";
-    user.ReadsErrorNotice();
+    user.LeavesDataFile(refusal);
     ASSERT_TRUE(Start());
     EXPECT_TRUE(TakeLog().contains(refusal));
 
     user.Answers(kQuestion, Answer::Yes);
     user.Reads(refusal);
-    user.ReadsErrorNotice();
+    user.LeavesDataFile(refusal);
     Menu("mnuToolsRepair");
     Settle();
     EXPECT_EQ(TakeLog().count(refusal), 1); // from the loading after it

@@ -1,9 +1,11 @@
 #include "Firm.h"
 #include "app/frmMain.h"
+#include "platform/db/engine/Connection.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace tarn {
 namespace {
@@ -29,6 +31,52 @@ TEST_F(Clients, MovesShowEachClientWithItsProjectsAndPosition)
         EXPECT_EQ(Text("RecordCount"), QString("Record: %1 of 3").arg(position));
         EXPECT_EQ(IsEnabled(kNext), position < 3);
     }
+}
+
+// A note longer than its field, such as another program may store, reads as no note, so it is shown blank at
+// once, however long and whether or not it has words; a save that leaves the box alone leaves it as stored.
+TEST_F(Clients, ANoteLongerThanItsFieldIsShownBlankAtOnceAndKeptByASaveOfAnotherBox)
+{
+    const QString endless(2'000'000, u'x');
+    Connection file(gDatabasePath);
+    file.Run("PRAGMA ignore_check_constraints = ON");
+    file.Run("UPDATE tblClient SET Notes = ? WHERE ClientName = 'Default Client'", {endless});
+    file.Run("UPDATE tblClient SET Notes = ? WHERE ClientName = 'Bolt'", {QString("word ").repeated(40'000)});
+    Open(Tab::Clients);
+    const auto& notes = Get<QPlainTextEdit>("txtClient(9)");
+    Menu(kLast);
+    EXPECT_EQ(notes.toPlainText(), "");
+    Menu(kPrevious);
+    EXPECT_EQ(notes.toPlainText(), "");
+
+    Menu(kLast);
+    Focus("txtClient(0)");
+    Type("d");
+    Menu(kSave);
+    Statement stored =
+        Connection(gDatabasePath).Prepare("SELECT length(Notes) FROM tblClient WHERE ClientID = 1");
+    ASSERT_TRUE(stored.Step());
+    EXPECT_EQ(stored.Int(0), endless.size());
+}
+
+// A paste of millions of characters into a note, such as another program's note of one endless word, keeps at
+// once what its field holds: what is dropped again never reaches the box, which would lay it out for minutes.
+TEST_F(Clients, APastedNoteKeepsAtOnceWhatItsFieldHolds)
+{
+    Open(Tab::Clients);
+    int mostAdded = 0;
+    QObject::connect(Get<QPlainTextEdit>("txtClient(9)").document(), &QTextDocument::contentsChange,
+                     [&mostAdded](int, int, int added) { mostAdded = std::max(mostAdded, added); });
+    QApplication::clipboard()->setText(QString(2'000'000, u'x'));
+    Focus("txtClient(9)");
+    Menu("mnuEditItem(2)");
+    EXPECT_TRUE(Text("txtClient(9)") == QString(255, u'x'));
+    Fill("txtClient(9)", "a");
+    Press(Qt::CTRL | Qt::Key_V);
+    EXPECT_TRUE(Text("txtClient(9)") == 'a' + QString(254, u'x'));
+    EXPECT_LE(mostAdded, 255);
+    Menu(kSave);
+    EXPECT_TRUE(Stored("SELECT Notes FROM tblClient WHERE ClientID = 2") == 'a' + QString(254, u'x'));
 }
 
 TEST_F(Clients, EveryBoxIsStoredInItsFieldInTabOrder)

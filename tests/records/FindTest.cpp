@@ -96,6 +96,7 @@ TEST_F(Finding, ANumberFieldTakesOnlyNumbers)
     });
 }
 
+// As every date answer is read: one typed without its year is this year's.
 TEST_F(Finding, ADateBoxSearchesItsFieldByDay)
 {
     Sql("UPDATE tblEmployee SET HireDate = ? WHERE EmployeeID = 3", {At("2020-05-04 14:30")});
@@ -108,6 +109,15 @@ TEST_F(Finding, ADateBoxSearchesItsFieldByDay)
         Type("\n30/2/2020\n");
         Fill("txtFind", "4/5/2020\n");
         EXPECT_EQ(Text("txtEmployee(0)"), "Baker");
+    });
+    Menu(kFirst);
+    ASSERT_NE(Text("txtEmployee(0)"), "Baker");
+    clock.Set(At("2020-12-14 09:00"));
+    InFind("HireDate", [this] {
+        Fill("txtFind", "4/5\n");
+        EXPECT_EQ(Text("txtEmployee(0)"), "Baker");
+        user.Reads("Invalid date.");
+        Fill("txtFind", "31/4\n");
     });
 }
 

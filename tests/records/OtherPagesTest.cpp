@@ -81,7 +81,7 @@ TEST_F(OtherPages, AClientStaysOnTheTimerWhenItsDeletionFails)
     Database elsewhere = OpenDatabase();
     const Transaction lock(elsewhere);
     AgreeToDelete("Projects and Billed Times");
-    user.ReadsErrorNotice();
+    user.Reads(user.DataFileLocked());
     Menu(kDelete);
 
     EXPECT_FALSE(TakeLog().isEmpty());

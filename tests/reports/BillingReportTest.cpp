@@ -2,6 +2,7 @@
 #include "billing/reports/InvoiceTable.h"
 #include "billing/reports/ReportTables.h"
 #include "platform/db/Structure.h"
+#include "platform/db/engine/Connection.h"
 
 namespace tarn {
 namespace {
@@ -85,6 +86,23 @@ TEST_F(BillingReport, ReceivablesListTheMostOverdueFirst)
                                                              "Grand Total $1,345.00 $999.50"))));
 }
 
+// Terms that another program stored put the due date beyond the years that a file holds, or before them.
+TEST_F(BillingReport, AnInvoiceDueBeyondTheYearsOfAFileHasNoDueDate)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Net 3000000", "Acme 1 12/14/2026 $145.00 $100.00\n"},
+        {"Net -3000000", "Acme 1 12/14/2026 3000002 $145.00 $100.00\n"},
+    };
+    for (const auto& [terms, shown] : cases) {
+        Run("UPDATE tblInvoice SET Terms = ? WHERE InvoiceID = 1", {terms});
+        MakeBillingReportTable(5, "");
+        EXPECT_THAT(WorkRows("SELECT InvoiceID, DateDue FROM ztblReportReceivables WHERE InvoiceID = 1"),
+                    ElementsAre(Values{1, Value()}))
+            << terms;
+        EXPECT_THAT(Print("Receivables.rpt"), ElementsAre(Shows(shown)));
+    }
+}
+
 TEST_F(BillingReport, PaymentsAreListedByClientAndDate)
 {
     MakeBillingReportTable(6, "");
@@ -107,6 +125,31 @@ TEST_F(BillingReport, PaymentsCountAgainstChargesAndPrepaidInvoicesInNoBalance)
                                 "$45.00\nTotal for Invoice 1 $145.00 $45.00 $100.00"),
                           Shows("Total for Acme $645.00 $445.00 $100.00"),
                           Shows("Grand Total $1,845.00 $745.50 $999.50"))));
+}
+
+// Another program, with the fields' rules off, stored an invoice and a payment numbered beyond a Long and a
+// line numbered with a word: each report prints, the number that no field holds blank, and no error.
+TEST_F(BillingReport, KeysThatTheirFieldsCannotHoldPrintBlank)
+{
+    Connection careless(gDatabasePath);
+    careless.Run("PRAGMA foreign_keys = OFF");
+    careless.Run("PRAGMA ignore_check_constraints = ON");
+    careless.Run("INSERT INTO tblInvoice (InvoiceID, ClientName, Terms, InvoiceDate) "
+                 "VALUES (2147483648, 'Acme', 'Net 30', '2026-12-14 00:00:00')");
+    careless.Run("INSERT INTO tblInvoiceItems VALUES (2147483648, 1, 1, 'Far', 7)");
+    careless.Run("INSERT INTO tblInvoiceItems VALUES (1, 'abc', 1, 'Word', 3)");
+    careless.Run("INSERT INTO tblPayment (PaymentID, InvoiceID, PaymentDate, PaymentAmt) "
+                 "VALUES (2147483648, 1, '2026-12-16 00:00:00', 5)");
+    const std::pair<qint64, QString> reports[] = {
+        {5, "Receivables.rpt"}, {6, "PaymentHistory.rpt"}, {7, "Billing.rpt"}};
+    for (const auto& [report, file] : reports) {
+        SCOPED_TRACE(file.toStdString());
+        ASSERT_TRUE(MakeBillingReportTable(report, ""));
+        EXPECT_EQ(Print(file).size(), 1);
+    }
+    EXPECT_THAT(Print("Billing.rpt"), ElementsAre(Shows("Word 1.00 $3.00 $3.00")));
+    MakeInvoiceTable(1);
+    EXPECT_EQ(Print(kInvoiceReportFile).size(), 1);
 }
 
 // Its quantity is the subtotal and its rate the VAT rate, as for any line, but the report shows only its

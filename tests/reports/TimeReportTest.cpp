@@ -141,5 +141,55 @@ TEST_F(TimeReport, ATimeWhoseDatesCannotBeReadCountsNoHoursAndSpoilsNothing)
     EXPECT_EQ(MakeTimeReportTable({DateRange::Yesterday}), 2);
 }
 
+// Another program, with the fields' rules and the relations off, stored times keyed beyond a Long or with a
+// word, each with a part keyed alike, and one that ends before it starts: every layout prints the same hours.
+TEST_F(TimeReport, ATimeThatCannotStandOrWhosePartsNoKeyNamesCountsNothing)
+{
+    Connection careless(gDatabasePath);
+    careless.Run("PRAGMA foreign_keys = OFF");
+    careless.Run("PRAGMA ignore_check_constraints = ON");
+    for (const char* part : {"INSERT INTO tblEmployee (EmployeeID, LastName) VALUES (2147483648, 'Far')",
+                             "INSERT INTO tblTask VALUES (2147483648, 'Far')",
+                             "INSERT INTO tblClient (ClientID, ClientName) VALUES (2147483648, 'Far')",
+                             "INSERT INTO tblProject VALUES (2147483648, 1, 'Far', 10, Null)",
+                             "INSERT INTO tblProject VALUES (1, 2147483648, 'Far', 10, Null)",
+                             "INSERT INTO tblProject VALUES (1, 'abc', 'Word', 10, Null)"})
+        careless.Run(part);
+    for (const char* time : {"2147483648, 1, 1, 100", "1, 1, 1, 2147483648", "1, 2147483648, 1, 100",
+                             "1, 1, 2147483648, 100", "1, 1, 'abc', 100"})
+        careless.Run(
+            QString("INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, "
+                    "Billable) VALUES ('2026-12-14 09:00:00', '2026-12-14 10:00:00', %1, -1)")
+                .arg(time));
+    careless.Run(
+        "INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, Billable) "
+        "VALUES ('2026-12-14 10:00:00', '2026-12-14 06:00:00', 1, 1, 1, 100, -1)");
+    EXPECT_EQ(MakeTimeReportTable({}), 5);
+    for (const char* file :
+         {"TimesByDate.rpt", "TimesByEmployee.rpt", "TimesByClient.rpt", "TimesByProject.rpt"})
+        EXPECT_THAT(Print(file), ElementsAre(Shows("Grand Total 1.65 1.32"))) << file;
+}
+
+// A file whose own fields are declared larger may hold such a comment; no layout is at fault for it. The row
+// begins where it would have begun, and is cut off at the foot of that page, above its totals.
+TEST_F(TimeReport, EachLayoutCutsOffARowTallerThanAPageAboveItsTotals)
+{
+    EXPECT_EQ(MakeTimeReportTable({DateRange::Yesterday}), 2);
+    Database::Open(WorkDatabasePath())
+        .ExecuteStrict("UPDATE ztblReportTimes SET Comments = ? WHERE Comments = 'b'",
+                       {QString("pulp ").repeated(20'000)});
+    // By client and by project, the long one comes first, and the other client on the next page.
+    const std::pair<const char*, qsizetype> cases[] = {{"TimesByDate.rpt", 1},
+                                                       {"TimesByEmployee.rpt", 1},
+                                                       {"TimesByClient.rpt", 2},
+                                                       {"TimesByProject.rpt", 2}};
+    for (const auto& [layout, count] : cases) {
+        const QStringList pages = Print(layout);
+        ASSERT_EQ(pages.size(), count) << layout;
+        EXPECT_THAT(pages[0], Shows(u"pulp\u2026\nTotal for ")) << layout;
+        EXPECT_THAT(pages.last(), AllOf(Shows("\nc\n"), Shows("Grand Total 0.66 0.33"))) << layout;
+    }
+}
+
 } // namespace
 } // namespace tarn

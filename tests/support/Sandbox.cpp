@@ -62,7 +62,12 @@ void Sandbox::ChargeVat(const char* percent)
 
 void Sandbox::UseRegion(const char* localeName)
 {
-    SetRegion(Region::Of(QLocale(localeName)));
+    UseRegion(localeName, localeName);
+}
+
+void Sandbox::UseRegion(const char* localeName, const char* moneyLocaleName)
+{
+    SetRegion(Region::Of(QLocale(localeName), QLocale(moneyLocaleName)));
     LoadIntlSettings();
 }
 

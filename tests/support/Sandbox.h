@@ -19,6 +19,8 @@ public:
     QString Folder() const;
     // Such as "de_DE".
     void UseRegion(const char* localeName);
+    // Money by the second, as LC_MONETARY may set it apart.
+    void UseRegion(const char* localeName, const char* moneyLocaleName);
     // The VAT option as Options leaves it, for the C++ rule and the stored queries alike.
     static void ChargeVat(const char* percent);
 

@@ -1,5 +1,6 @@
 #include "TimerTab.h"
 #include "app/frmMain.h"
+#include "core/Settings.h"
 #include "platform/db/engine/Connection.h"
 
 #include <QPushButton>
@@ -252,6 +253,30 @@ TEST_F(ByHours, AStartTakenOnlyByATimeThatTheListCannotShowIsFree)
     Click("cmdTimerTimes");
     EXPECT_EQ(Recorded(), "2026-12-30 09:00:00|Null; 2026-12-30 10:00:00|Null; "
                           "2026-12-30 09:00:00|2026-12-30 10:00:00; 2026-12-30 10:00:00|2026-12-30 11:00:00");
+}
+
+// A start time edited by hand into none is reset at the start with a plain message, as any other setting, and
+// one written under another region's separator is read as the time it is: either way By Hours saves.
+TEST_F(ByHours, AStartTimeInTheOptionsThatIsNoTimeIsResetAndOneOfAnotherRegionIsKept)
+{
+    const struct {
+        const char* stored;
+        const char* day;
+        const char* start;
+    } cases[] = {{"abc", "12/28", "09:00"}, {"25:99", "12/29", "09:00"}, {"8.30", "12/30", "08:30"}};
+    for (const auto& [stored, day, start] : cases) {
+        SetRegValue(kOptionsKey, "ManHoursStartTime", stored);
+        if (QString(start) == "09:00")
+            user.Reads("The ManHoursStartTime setting was not a time of day and has been set to 9:00.");
+        ASSERT_TRUE(Start());
+        Click("optTimer(3)");
+        Fill("mskTimerDateByHours", QString(day) + "\t");
+        Fill("mskTimerHoursByHours", "1");
+        Save();
+    }
+    TakeLog();
+    EXPECT_EQ(Recorded("StartTime"), "2026-12-28 09:00:00; 2026-12-29 09:00:00; 2026-12-30 08:30:00");
+    EXPECT_EQ(GetRegValue(kOptionsKey, "ManHoursStartTime"), "8.30");
 }
 
 TEST_F(ByHours, TakesTodayAndTheStartTimeFromTheOptions)

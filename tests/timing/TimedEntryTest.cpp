@@ -83,8 +83,8 @@ TEST_F(TimedEntry, ATakenStartEndsTheTimingWithoutARowOrANewTask)
 
 TEST_F(TimedEntry, GoesOnAfterAStopThatCannotSave)
 {
-    const auto stopFails = [this](const char* reason) {
-        ExpectFailedSave();
+    const auto stopFails = [this](const char* reason, const QString& told = {}) {
+        ExpectFailedSave(told);
         PressTimerAt("2026-12-16 11:00");
         EXPECT_THAT(TakeLog().toStdString(), HasSubstr(reason));
         EXPECT_TRUE(gTiming);
@@ -104,7 +104,7 @@ TEST_F(TimedEntry, GoesOnAfterAStopThatCannotSave)
         const QScopedValueRollback impatient(gSqlEnvironment.lockWaitMilliseconds, 1);
         Database other = OpenDatabase();
         const Transaction lock(other);
-        stopFails("3218,");
+        stopFails("3218,", user.DataFileLocked());
     }
     Sql("DELETE FROM tblTask WHERE TaskID = 2");
     stopFails("3201,");
@@ -172,10 +172,14 @@ TEST_F(TimedEntry, WaitsUntilARepairCanOpenTheDatabaseAgain)
     };
     StartTiming();
     Sql("DELETE FROM tblVersion");
-    repair([this] { user.ReadsErrorNotice(); });
+    const QString noVersion =
+        "The file '" + gDatabasePath +
+        "' does not say which version of Tarnwick it was made for: its table tblVersion "
+        "is empty.";
+    repair([&] { user.LeavesDataFile(noVersion, false); });
     TakeLog();
     EXPECT_TRUE(CloseWindow());
-    user.ReadsErrorNotice();
+    user.LeavesDataFile(noVersion, false);
     ASSERT_TRUE(Start());
     TakeLog();
 
@@ -241,7 +245,8 @@ TEST_F(TimedEntry, ResumesWithoutAChoiceThatIsGone)
     Choose("cboTimerEmployees", "Baker, Bob");
     Sql("DELETE FROM tblEmployee WHERE EmployeeID = 3");
     user.Answers(kResumeQuestion, Answer::Yes);
-    user.ReadsErrorNotice();
+    user.Reads("The timing goes on without what can no longer be found: employee 'Baker, Bob'. Choose it "
+               "again before the stop.");
     ASSERT_TRUE(Start());
     EXPECT_THAT(TakeLog().toStdString(), HasSubstr("Baker, Bob"));
     EXPECT_EQ(Choices(), "|Acme|Design|Coding");
@@ -249,6 +254,76 @@ TEST_F(TimedEntry, ResumesWithoutAChoiceThatIsGone)
     Choose("cboTimerEmployees", "Adams, Ann");
     PressTimerAt("2026-12-16 11:00");
     EXPECT_EQ(Recorded(), "2026-12-16 10:05:00|2026-12-16 11:00:00");
+}
+
+// Renamed at another workstation while the timing ran: each is found by its number, and nothing is said.
+TEST_F(TimedEntry, ResumesWithChoicesRenamedMeanwhile)
+{
+    StartTiming();
+    Sql("UPDATE tblEmployee SET LastName = 'Adams-Cole' WHERE EmployeeID = 2");
+    Sql("UPDATE tblClient SET ClientName = 'Acme Ltd' WHERE ClientName = 'Acme'");
+    Sql("UPDATE tblProject SET ProjectDescription = 'Redesign' WHERE ProjectDescription = 'Design'");
+    Sql("UPDATE tblTask SET TaskDescription = 'Programming' WHERE TaskDescription = 'Coding'");
+    SetRegValue(kTimerKey, "Billable", "0.5");
+    Resume();
+    EXPECT_EQ(Choices(), "Adams-Cole, Ann|Acme Ltd|Redesign|Programming");
+    EXPECT_TRUE(IsChecked("chkBillable"));
+    EXPECT_EQ(Display(), kRunning);
+    PressTimerAt("2026-12-16 11:00");
+    EXPECT_EQ(Recorded("EmployeeID, ClientID, ProjectID, TaskID, EndTime"), "2|2|1|1|2026-12-16 11:00:00");
+}
+
+// Comments that another program made longer than a time holds are cut, and the timed work is kept.
+TEST_F(TimedEntry, ResumesWithCommentsCutToWhatATimeHolds)
+{
+    StartTiming();
+    SetRegValue(kTimerKey, "Comments", QString(100'000, u'x'));
+    user.Answers(kResumeQuestion, Answer::Yes);
+    user.Reads("Its comments were longer than the 255 characters that a time holds; the first 255 are kept.");
+    ASSERT_TRUE(Start());
+    TakeLog();
+    EXPECT_EQ(Display(), kRunning);
+    PressTimerAt("2026-12-16 11:00");
+    EXPECT_EQ(Recorded("Len(Comments), EndTime"), "255|2026-12-16 11:00:00");
+}
+
+// Options.ini and Timer.ini hold their Yes/No values alike, and each is read by the one rule of the data
+// file.
+TEST_F(TimedEntry, BothSettingsFilesReadAYesOrNoAlike)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"0.5", true},  {"yes", true},    {"1e-9", true}, {"0", false}, {"0e3", false},
+        {"True", true}, {"false", false}, {"word", true}, {"", false},
+    };
+    CreateRegKey(kTimerKey);
+    for (const auto& [text, yes] : cases) {
+        for (const char* name : {"InTray", "AlarmOn"})
+            SetRegValue(kOptionsKey, name, text);
+        for (const char* name : {"Billable", "Timing", "DayFirst"})
+            SetRegValue(kTimerKey, name, text);
+        LoadSettings();
+        EXPECT_EQ(QList<bool>({gInTray, gAlarmOn, timer_state::ReadBillable(), timer_state::WasTiming()}),
+                  QList<bool>(4, yes))
+            << text;
+        SetRegValue(kTimerKey, "StartDate", "03/04/2027");
+        SetRegValue(kTimerKey, "StartTime", "9:05 AM");
+        EXPECT_EQ(timer_state::ReadStart(), At(yes ? "2027-04-03 09:05" : "2027-03-04 09:05")) << text;
+    }
+    EXPECT_EQ(TakeLog(), "");
+}
+
+// A key in the record is a whole number that a Long holds, or no key: the text alone then finds the choice.
+TEST_F(TimedEntry, AKeptKeyIsAWholeNumberOrNone)
+{
+    const std::pair<const char*, std::optional<qint64>> cases[] = {
+        {"2", 2},    {" 2 ", 2},         {"2e0", 2}, {"2.0", 2}, {"1.5", {}},
+        {"abc", {}}, {"2147483648", {}}, {"-2", {}}, {"", {}},
+    };
+    CreateRegKey(kTimerKey);
+    for (const auto& [text, key] : cases) {
+        SetRegValue(kTimerKey, "EmployeeID", text);
+        EXPECT_EQ(timer_state::ReadChoice(Choice::Employee).key, key) << text;
+    }
 }
 
 TEST_F(TimedEntry, KeepsItsStartThroughAChangeOfRegion)
@@ -263,16 +338,50 @@ TEST_F(TimedEntry, KeepsItsStartThroughAChangeOfRegion)
     EXPECT_EQ(Recorded(), "2027-04-03 14:05:00|2027-04-03 15:05:00");
 }
 
-TEST_F(TimedEntry, IsNotResumedFromAnUnreadableStart)
+// The timing cannot go on without its start, but its choices and comments are kept for an entry By Times.
+TEST_F(TimedEntry, IsNotResumedFromAnUnreadableStartButKeepsWhatCanBeRead)
 {
-    StartTiming();
-    SetRegValue(kTimerKey, "StartDate", "31/31/2026");
-    user.Answers(kResumeQuestion, Answer::Yes);
-    user.ReadsErrorNotice();
+    const std::pair<const char*, const char*> cases[] = {
+        {"31/31/2026", "10:05 AM"},  {"12/16/2026", "25:99"}, {"", ""},
+        {"12/16/99999", "10:05 AM"}, {"12/16/2026", "abc"},
+    };
     ASSERT_TRUE(Start());
-    EXPECT_THAT(TakeLog().toStdString(), HasSubstr("cannot be read"));
-    EXPECT_FALSE(gTiming);
-    EXPECT_EQ(Display(), kYesterday);
+    Choose("cboTimerProjects", "Build");
+    Choose("cboTimerTasks", "Meeting");
+    Comment("kept");
+    PressTimerAt("2026-12-16 10:05:30");
+    for (const auto& [date, time] : cases) {
+        SetRegValue(kTimerKey, "Timing", "True");
+        SetRegValue(kTimerKey, "StartDate", date);
+        SetRegValue(kTimerKey, "StartTime", time);
+        user.Answers(kResumeQuestion, Answer::Yes);
+        user.Reads(
+            QString("The interrupted timing cannot go on, since its start cannot be read: StartDate \"%1\", "
+                    "StartTime \"%2\" in %3. What could be read of it is on the Timer tab again, so that "
+                    "its time can be entered By Times.")
+                .arg(date, time, RegKeyFile(kTimerKey)));
+        ASSERT_TRUE(Start());
+        EXPECT_THAT(TakeLog().toStdString(), HasSubstr("cannot be read"));
+        EXPECT_FALSE(gTiming);
+        EXPECT_EQ(Kept({"Timing"}), "False");
+        EXPECT_EQ(Choices(), "Adams, Ann|Acme|Build|Meeting");
+        EXPECT_EQ(Window().mTimerComments, "kept");
+        EXPECT_EQ(Display(), kYesterday);
+    }
+
+    Sql("UPDATE tblTask SET TaskDescription = 'Talk' WHERE TaskDescription = 'Meeting'");
+    Sql("DELETE FROM tblProject WHERE ProjectDescription = 'Build'");
+    SetRegValue(kTimerKey, "Timing", "True");
+    user.Answers(kResumeQuestion, Answer::Yes);
+    user.Reads(
+        QString(
+            "The interrupted timing cannot go on, since its start cannot be read: StartDate \"12/16/2026\", "
+            "StartTime \"abc\" in %1. What could be read of it is on the Timer tab again, so that its "
+            "time can be entered By Times.\r\rWhat can no longer be found is left empty: project 'Build'.")
+            .arg(RegKeyFile(kTimerKey)));
+    ASSERT_TRUE(Start());
+    TakeLog();
+    EXPECT_EQ(Choices(), "Adams, Ann|Acme||Talk");
 }
 
 TEST_F(TimedEntry, ASecondInstanceLeavesTheKeptTimingAlone)

@@ -79,9 +79,13 @@ protected:
         Click("sscmdTimerComments");
     }
 
-    void ExpectFailedSave()
+    // Told plainly where that is given, else with the bug report.
+    void ExpectFailedSave(const QString& told = {})
     {
-        user.ReadsErrorNotice();
+        if (told.isEmpty())
+            user.ReadsErrorNotice();
+        else
+            user.Reads(told);
         user.Reads("Record not saved");
     }
 };

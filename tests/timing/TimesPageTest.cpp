@@ -143,6 +143,22 @@ TEST_F(Times, TheWarningDeletesTheTimesWithoutTheirPartsWhenTheUserSaysSo)
     }
 }
 
+// Another workstation mends time 2 while this one asks for the password: Yes deletes only those still
+// lacking.
+TEST_F(Times, TheTimesWithoutTheirPartsAreCheckedAgainBeforeTheyAreDeleted)
+{
+    AddTimesWithoutTheirParts(gDatabasePath);
+    Protect(*this, {"EditTimes"});
+    user.Answers(kWithoutTheirParts, Answer::Yes);
+    user.WorksIn("frmPassword", [] {
+        Connection(gDatabasePath).Run("UPDATE tblTime SET TaskID = 1 WHERE TimeID = 2");
+        Type(kPassword + u'\n');
+    });
+    Open();
+    EXPECT_EQ(Rows("SELECT TimeID FROM tblTime ORDER BY TimeID"), (QStringList{"1", "2", "4"}));
+    EXPECT_EQ(TakeLog().count("were deleted: 3, 5."), 1);
+}
+
 // Deleting them on the warning needs the file as much as deleting on the list does.
 TEST_F(Times, AUserWhoMayOnlyReadTheFileIsToldThatNothingWasDeleted)
 {
@@ -217,7 +233,12 @@ TEST_F(Times, ListsByStartAndFollowsTheCurrentRow)
     AddTime("2026-12-01 09:00", "2026-12-01 10:30");
     AddTime("2026-12-04 09:00", "2026-12-04 09:10");
     Sql("UPDATE tblTime SET EndTime = Null WHERE TimeID = 3");
+    // Such a time is listed, and named since it counts no hours.
+    user.Reads("The recorded time numbered 3 has no start or end, or ends before it starts.\r"
+               "No invoice, total or report counts it; type its start and end again on Recorded Times, or "
+               "delete it there.");
     Open();
+    TakeLog();
 
     EXPECT_EQ(RowText(0), "Adams, Ann|Acme|Design|12/1/2026|9:00 AM|10:30 AM|Yes");
     EXPECT_EQ(RowText(1), "Baker, Bob|Bolt|Audit|12/3/2026|1:05 PM|1:55 PM|No");
@@ -309,7 +330,7 @@ TEST_F(Times, BetweenReadsRegionalDatesAndChangesNothingUntilTheyAreGood)
 TEST_F(Times, BetweenReadsADateTypedWithoutItsYearAsThisYears)
 {
     for (const char* start : {"2025-12-03 09:00", "2026-12-03 09:00", "2026-12-04 09:00", "2027-12-03 09:00"})
-        AddTime(start, "2026-12-16 09:00");
+        AddTime(start, "2027-12-16 09:00");
     const struct {
         const char* region;
         const char* start;
@@ -354,6 +375,35 @@ TEST_F(Times, TheRangeAndThatOfTheReportsFollowEachOther)
     GoTo(Tab::RecordedTimes);
     EXPECT_TRUE(IsChecked("optBilledTimes(2)"));
     EXPECT_EQ(Listed(), "45");
+}
+
+// A range of cycles follows the billing cycle that Options sets, at once.
+TEST_F(Times, ARangeOfCyclesFollowsTheBillingCycleAsSoonAsItChanges)
+{
+    AddDailyTimes(46, 60);
+    Open();
+    const auto chooseCycle = [this](const QString& cycle) {
+        user.WorksIn("frmOptions", [&] {
+            Click(cycle);
+            Click("cmdOptions(0)");
+        });
+        Menu("mnuToolsOptions");
+    };
+    Click("optBilledTimes(4)");
+    EXPECT_EQ(Listed(), "37 38 39 40 41 42 43") << "Monday 7 to Sunday 13 December";
+    Click("tgrdTimes");
+    Press(Qt::CTRL | Qt::Key_End);
+    ASSERT_EQ(Position(), "Record: 7 of 7");
+    chooseCycle("optOptionsRounding(2)");
+    EXPECT_EQ(Position(), "Record: 7 of 7") << "the same range stays where it was";
+
+    chooseCycle("optOptionsBilling(3)");
+    EXPECT_TRUE(IsChecked("optBilledTimes(4)"));
+    EXPECT_EQ(Grid().model()->rowCount(), 30);
+    EXPECT_EQ(Cell(0, kTimeID) + u' ' + Cell(29, kTimeID), "1 30") << "November";
+    Click("optBilledTimes(3)");
+    chooseCycle("optOptionsBilling(0)");
+    EXPECT_EQ(Listed(), "44 45 46") << "from Monday 14 December";
 }
 
 TEST_F(Times, AHiddenListIsReadOnlyWhenItIsShownAgain)

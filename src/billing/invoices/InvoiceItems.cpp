@@ -24,7 +24,7 @@ QString CellText(const InvoiceLine& line, int column, bool editing)
     if (column == InvoiceItems::Description)
         return line.description;
     if (column == InvoiceItems::Rate)
-        return TextOf(line.rate, editing ? FormatNumber : FormatRate);
+        return TextOf(line.rate, editing ? FormatAmount : FormatRate);
     try {
         return TextOf(line.Amount(), FormatMoney);
     } catch (const Error&) {

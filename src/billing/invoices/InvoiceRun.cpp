@@ -17,7 +17,7 @@ using HoursByProject = std::map<qint64, Currency>;
 // billed that the user cannot see.
 QString BillableTimes(const QString& criteria)
 {
-    return FromShownTimes() + " AND t.Billable = True AND t.StartTime " + criteria;
+    return FromShownTimes() + " AND t.Billable = True AND t.StartTime " + criteria + " AND " + CanStand("t");
 }
 
 // Rows of ClientID and ClientName.

@@ -24,9 +24,13 @@ void TellObjection(SelectedTimes::Objection objection)
                                 "To generate more than one invoice, \r"
                                 "use the Auto-Generate Invoices menu item\r"
                                 "from the Records menu on the Invoices tab.");
-    else
+    else if (objection == NotBillable)
         Tell(Sign::Warning, "One or more of the selected records is marked Not Billable.\r\n\r\n"
                             "Be sure all selected records are marked Billable and retry.");
+    else
+        Tell(Sign::Warning, "One or more of the selected records has no start or end, or ends before it "
+                            "starts, so its hours are not known.\r\n\r\n"
+                            "Type its start and end again on Recorded Times, or leave it out, and retry.");
 }
 
 } // namespace
@@ -74,7 +78,7 @@ void InvoicesPage::mnuRecordAutoInvoice_Click()
     if (!CommitFocus(window()) || !MayEdit() || !StoreEdits())
         return;
     frmExclude dialog;
-    if (!dialog.ShowModal())
+    if (!dialog.Loaded() || !dialog.ShowModal())
         return;
     mLastInvoiceID = dialog.LastInvoiceID();
     const QScopedValueRollback autoGenerate(mShell.mAutoGenerate, true);

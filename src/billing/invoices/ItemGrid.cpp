@@ -47,7 +47,8 @@ ItemGrid::ItemGrid(std::function<bool()> mayEdit)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 8 / 5);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    verticalHeader()->setFixedWidth(digit * 4);
+    // Room for a line's number up to 32767, the highest that its field holds.
+    verticalHeader()->setFixedWidth(digit * 7);
 }
 
 void ItemGrid::ShowInvoice(std::optional<qint64> invoiceID)
@@ -74,7 +75,9 @@ bool ItemGrid::AcceptText(const QString& text)
         ApplyDescription(line);
         return true;
     }
-    const auto number = RequiredNumber(text, Col() == Qty ? "Quantity" : "Rate");
+    // A rate is money, typed in its marks.
+    const auto number =
+        Col() == Qty ? RequiredNumber(text, "Quantity") : RequiredNumber(AmountAsNumber(text), "Rate");
     if (!number)
         return false;
     (Col() == Qty ? line.quantity : line.rate) = number;

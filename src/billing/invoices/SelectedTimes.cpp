@@ -3,6 +3,7 @@
 #include "billing/invoices/BilledClient.h"
 #include "billing/invoices/Invoice.h"
 #include "core/Hours.h"
+#include "core/ShownTimes.h"
 
 #include <algorithm>
 
@@ -66,6 +67,8 @@ SelectedTimes ReadSelectedTimes(const Recordset& times, std::span<const int> pos
             selection.objection = Objection::SeveralClients;
         else if (!time[Billable].ToBool())
             selection.objection = Objection::NotBillable;
+        else if (!CanStand(time[StartTime], time[EndTime]))
+            selection.objection = Objection::CannotStand;
         else
             AddTime(selection, time);
     });

@@ -8,7 +8,7 @@
 namespace tarn {
 
 struct SelectedTimes {
-    enum class Objection { None, NothingSelected, SeveralClients, NotBillable };
+    enum class Objection { None, NothingSelected, SeveralClients, NotBillable, CannotStand };
     struct Project {
         qint64 id;
         Currency hours;

@@ -27,7 +27,7 @@ frmExclude::frmExclude() : Dialog("frmExclude", "Exclude..."), lstExclude(Make<L
 
     connect(ok, &QPushButton::clicked, this, Handler(&frmExclude::cmdExclude_Click));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    Trap(FormName(), [this] { Form_Load(); });
+    mLoaded = Trap(FormName(), [this] { Form_Load(); });
 }
 
 void frmExclude::Form_Load()

@@ -14,6 +14,8 @@ class frmExclude : public Dialog {
 public:
     frmExclude();
 
+    // False when the clients could not be read; the user has been told, and the dialog is not to be shown.
+    bool Loaded() const { return mLoaded; }
     // The highest invoice number before the run.
     qint64 LastInvoiceID() const { return mLastInvoiceID; }
 
@@ -22,6 +24,7 @@ private:
     void cmdExclude_Click();
 
     ListBox* lstExclude;
+    bool mLoaded = false;
     qint64 mLastInvoiceID = 0;
 };
 

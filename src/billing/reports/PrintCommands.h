@@ -27,7 +27,8 @@ private:
 
     void PrintInvoice(Destination destination);
     void PrintReport(Destination destination);
-    void Run(const QString& reportFile, Destination destination, const TableMaker& makeTable);
+    // The layout is a path.
+    void Run(const QString& layout, Destination destination, const TableMaker& makeTable);
 
     Shell& mShell;
     InvoicesPage& mInvoices;

@@ -9,6 +9,9 @@ namespace tarn {
 namespace {
 
 enum BillingReport { Receivables = 5, PaymentHistory = 6, BillingDetail = 7 };
+const QString kReceivablesTable = "ztblReportReceivables";
+const QString kPaymentHistoryTable = "ztblReportPaymentHistory";
+const QString kBillingDetailTable = "ztblBillingDetail";
 
 struct DateChoice {
     QString criteria; // on StartTime; "" for all dates
@@ -69,9 +72,13 @@ qint64 MakeTimeReportTable(const TimeReportOptions& options)
     }
     if (options.billableOnly)
         conditions << "Billable = True";
+    // A time without a date is listed without it and counts no hours; one that ends before it starts cannot
+    // stand either (core/ShownTimes), and would count hours below nothing. The plain comparison comes first,
+    // so that only such a time is looked at further.
+    conditions << "Not (StartTime > EndTime AND IsDate(StartTime) AND IsDate(EndTime))";
 
     const QString where = conditions.isEmpty() ? "" : " WHERE " + conditions.join(" AND ");
-    return MakeWorkTable({"ztblReportTimes",
+    return MakeWorkTable({kTimeReportTable,
                           "*, ? AS RoundingOption, ? AS ReportRange, ? AS ReportFilter, Now() AS CurDate",
                           "qselReportTimes" + where + " ORDER BY StartTime",
                           {static_cast<int>(gRounding), dates.caption, shownFilter}});
@@ -84,20 +91,34 @@ std::optional<qint64> MakeBillingReportTable(qint64 reportID, const QString& fil
     switch (reportID) {
     case Receivables:
         // An open invoice owes a figure unless one of its amounts cannot be read.
-        return MakeWorkTable({"ztblReportReceivables",
+        return MakeWorkTable({kReceivablesTable,
                               "*, Now() AS CurDate, ? AS ReportFilter, "
                               "Not (IsNull(InvoiceAmt) Or IsNull(InvoiceBalance)) AS AmountsReadable",
                               "qaggAcctsReceivable" + where,
                               {condition}});
     case PaymentHistory:
-        return MakeWorkTable({"ztblReportPaymentHistory",
+        return MakeWorkTable({kPaymentHistoryTable,
                               "*, Now() AS CurDate, PaymentID Not In (SELECT PaymentID FROM tblPayment "
                               "WHERE Not Fits(PaymentAmt)) AS AmountsReadable",
                               "qselClientPaymentHistory" + where});
     case BillingDetail:
-        return MakeWorkTable({"ztblBillingDetail", "*", "qselBilling" + where});
+        return MakeWorkTable({kBillingDetailTable, "*", "qselBilling" + where});
     default:
         ResetWorkDatabase();
+        return {};
+    }
+}
+
+std::optional<QString> BillingReportTable(qint64 reportID)
+{
+    switch (reportID) {
+    case Receivables:
+        return kReceivablesTable;
+    case PaymentHistory:
+        return kPaymentHistoryTable;
+    case BillingDetail:
+        return kBillingDetailTable;
+    default:
         return {};
     }
 }

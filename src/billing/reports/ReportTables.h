@@ -12,6 +12,7 @@ namespace tarn {
 
 // The ReportType of a time report; every other one marks a billing report.
 inline const QString kTimeReportType = "S";
+inline const QString kTimeReportTable = "ztblReportTimes";
 
 struct TimeReportOptions {
     DateRange dates = DateRange::All;
@@ -23,8 +24,9 @@ struct TimeReportOptions {
 
 qint64 MakeTimeReportTable(const TimeReportOptions& options);
 
-// Only a filter on the client limits the rows. A report that has no work table gives no number, and its
-// file is run all the same.
+// Only a filter on the client limits the rows. A report that has no work table gives no number.
 std::optional<qint64> MakeBillingReportTable(qint64 reportID, const QString& filter);
+// The work table of the billing report of that ReportID, if it has one.
+std::optional<QString> BillingReportTable(qint64 reportID);
 
 } // namespace tarn

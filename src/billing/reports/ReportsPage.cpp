@@ -7,6 +7,7 @@
 #include "platform/controls/Events.h"
 #include "platform/controls/KeyedList.h"
 #include "platform/controls/OptionGroup.h"
+#include "ui/shared/AmountsWarning.h"
 #include "ui/shared/Lists.h"
 #include "ui/shared/Widgets.h"
 
@@ -80,6 +81,14 @@ std::vector<Command> ReportsPage::Commands() const
     return {Command::Filter, Command::Preview, Command::Print};
 }
 
+// The warning comes as the page is shown, before a report is chosen, so that the scan of the whole file that
+// it takes delays no print.
+void ReportsPage::Enter()
+{
+    if (!IsNetworkPath(gAppPath))
+        WarnOfUnreadableAmounts("frmMain");
+}
+
 QWidget* ReportsPage::FirstField()
 {
     return chkReportFiltered;
@@ -101,8 +110,8 @@ std::optional<ListedReport> ReportsPage::ChosenReport()
     const auto id = dblstReports->SelectedKey();
     if (!id || !dtaReports.FindFirst("ReportID = ?", {*id}))
         return {};
-    return ListedReport{*id, dtaReports.Field("ReportFileName").ToText(),
-                        dtaReports.Field("ReportType").ToText()};
+    return ListedReport{*id, dtaReports.Field("ReportName").ToText(),
+                        dtaReports.Field("ReportFileName").ToText(), dtaReports.Field("ReportType").ToText()};
 }
 
 TimeReportOptions ReportsPage::ChosenOptions() const

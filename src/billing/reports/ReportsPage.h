@@ -1,6 +1,7 @@
 // The Reports tab: the choice of a report and its options, which printing reads.
 #pragma once
 
+#include "billing/reports/ReportLayouts.h"
 #include "billing/reports/ReportTables.h"
 #include "ui/shared/Page.h"
 
@@ -11,12 +12,6 @@ namespace tarn {
 class ListBox;
 class OptionGroup;
 
-struct ListedReport {
-    qint64 id;
-    QString fileName;
-    QString type;
-};
-
 class ReportsPage : public Page {
     Q_OBJECT
 
@@ -26,6 +21,7 @@ public:
     void Load() override;
     void Unload() override;
     std::vector<Command> Commands() const override;
+    void Enter() override;
     QWidget* FirstField() override;
 
     void ShowFiltered(bool filtered);

@@ -32,7 +32,7 @@ Binding Binding::Of(QWidget* box, const QString& field)
     if (auto* line = qobject_cast<QLineEdit*>(box))
         return Tie(line, field, &QLineEdit::text, &ShowFromStart);
     if (auto* notes = qobject_cast<NotesBox*>(box))
-        return Tie(notes, field, &NotesBox::toPlainText, &NotesBox::setPlainText);
+        return Tie(notes, field, &NotesBox::toPlainText, &NotesBox::SetText);
     if (auto* combo = qobject_cast<BoundCombo*>(box))
         return Tie(combo, field, &BoundCombo::BoundText, &BoundCombo::SetBoundText);
     throw Error(Error::Internal, "This kind of control cannot be bound.");

@@ -12,24 +12,26 @@ MoneyBox::MoneyBox(QWidget* parent) : QLineEdit(parent)
 
 std::optional<Currency> MoneyBox::Amount() const
 {
-    return mCents ? ParseCents(mPlain) : ParseNumber(mPlain);
+    return mCents ? ParseCents(mPlain) : ParseAmount(mPlain);
 }
 
 QString MoneyBox::PlainText() const
 {
     const auto amount = Amount();
-    return amount && *amount != ParseNumber(mPlain) ? FormatNumber(*amount) : mPlain;
+    return amount ? FormatNumber(*amount) : AmountAsNumber(mPlain);
 }
 
 void MoneyBox::SetPlainText(const QString& text)
 {
-    mPlain = text;
+    const auto amount = ParseNumber(text);
+    mPlain = amount ? FormatAmount(*amount) : text;
     Show();
 }
 
 void MoneyBox::SetAmount(Currency amount)
 {
-    SetPlainText(FormatNumber(amount));
+    mPlain = FormatAmount(amount);
+    Show();
 }
 
 void MoneyBox::focusInEvent(QFocusEvent* event)
@@ -57,7 +59,7 @@ void MoneyBox::Show()
     else if (!mEditing)
         setText(FormatMoney(*amount));
     else
-        setText(*amount == amount->ToCents() ? FormatFixed(*amount) : FormatNumber(*amount));
+        setText(*amount == amount->ToCents() ? FormatFixedAmount(*amount) : FormatAmount(*amount));
 }
 
 } // namespace tarn

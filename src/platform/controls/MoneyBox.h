@@ -13,7 +13,8 @@ class MoneyBox : public QLineEdit {
 public:
     explicit MoneyBox(QWidget* parent = nullptr);
 
-    // As typed or set, which need not be a number; to the cent in a box that holds cents.
+    // The amount in the marks of numbers, as a field's value is written and read; to the cent in a box that
+    // holds cents. What is typed is read in the marks of money, and a text that is no amount stays as it is.
     QString PlainText() const;
     void SetPlainText(const QString& text);
     void SetAmount(Currency amount);

@@ -28,14 +28,16 @@ std::optional<Error> NoDataFileAt(const QString& path)
     struct stat status {};
     if (stat(QFile::encodeName(path).constData(), &status) != 0) {
         if (errno == ENOENT || errno == ENOTDIR || path.isEmpty())
-            return Error(Error::DatabaseNotFound, QString("Could not find the file '%1'.").arg(path));
-        return Error(Error::PermissionDenied, QString("The file '%1' cannot be reached: %2.")
-                                                  .arg(path, QString::fromLocal8Bit(strerror(errno))));
+            return Error(Error::DatabaseNotFound, QString("Could not find the file '%1'.").arg(path), path);
+        return Error(Error::PermissionDenied,
+                     QString("The file '%1' cannot be reached: %2.")
+                         .arg(path, QString::fromLocal8Bit(strerror(errno))),
+                     path);
     }
     if (S_ISREG(status.st_mode))
         return {};
     return Error(Error::NotADatabase,
-                 QString("'%1' is %2, not a data file.").arg(path, KindOf(status.st_mode)));
+                 QString("'%1' is %2, not a data file.").arg(path, KindOf(status.st_mode)), path);
 }
 
 void RequireDataFile(const QString& path)

@@ -19,13 +19,13 @@ std::optional<NumberRange> RangeOf(FieldType type)
     }
 }
 
-Error NoNumberLeft(const QString& table)
+Error NoNumberLeft(const QString& table, FieldType type)
 {
     return Error(Error::NoNumberLeft,
                  QString("No number is left for a new row in the table '%1', since its numbers have reached "
                          "the highest, %2.")
                      .arg(table)
-                     .arg(RangeOf(FieldType::Long)->highest));
+                     .arg(RangeOf(type).value_or(NumberRange{}).highest));
 }
 
 const FieldDef* TableDef::FindField(const QString& field) const

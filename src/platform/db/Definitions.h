@@ -23,8 +23,8 @@ struct NumberRange {
     qint64 highest = 0;
 };
 std::optional<NumberRange> RangeOf(FieldType type);
-// The error of a table whose numbered field has reached the highest number that it can hold.
-Error NoNumberLeft(const QString& table);
+// The error of a table whose numbered field, of that type, has reached the highest number that it can hold.
+Error NoNumberLeft(const QString& table, FieldType type = FieldType::AutoNumber);
 
 struct FieldDef {
     QString name;

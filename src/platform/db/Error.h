@@ -44,16 +44,19 @@ public:
         BadSetting = 20501,
     };
 
-    Error(int number, const QString& description)
-        : std::runtime_error(description.toStdString()), mNumber(number)
+    // The file is the one that could not be used, where the failure lies in a file rather than in the work.
+    Error(int number, const QString& description, const QString& file = {})
+        : std::runtime_error(description.toStdString()), mNumber(number), mFile(file)
     {
     }
 
     int Number() const { return mNumber; }
     QString Description() const { return QString::fromUtf8(what()); }
+    QString File() const { return mFile; }
 
 private:
     int mNumber;
+    QString mFile;
 };
 
 } // namespace tarn

@@ -46,14 +46,14 @@ void TakeDates(Region& region, const QLocale& locale)
     region.dayFirst = kDatePart.match(date).captured() == u'd';
 }
 
-void TakeNumbers(Region& region, const QLocale& locale)
+void TakeMarks(QChar& decimalMark, QChar& groupMark, const QLocale& locale)
 {
     // Digits are always Western, and the marks of another script would look wrong between them.
     const QString decimal = locale.decimalPoint();
     if (decimal != u'.' && decimal != u',')
         return;
-    region.decimalMark = decimal.front();
-    region.groupMark = locale.groupSeparator().front();
+    decimalMark = decimal.front();
+    groupMark = locale.groupSeparator().front();
 }
 
 void TakeMoney(Region& region, const QLocale& locale)
@@ -64,13 +64,14 @@ void TakeMoney(Region& region, const QLocale& locale)
     const bool apart = std::ranges::any_of(sample, [](QChar c) { return c.isSpace(); });
     region.currencySymbol = locale.currencySymbol().left(kLongestSymbol);
     region.currencyMode = (after ? 1 : 0) + (apart ? 2 : 0);
+    TakeMarks(region.moneyDecimalMark, region.moneyGroupMark, locale);
 }
 
 Region Combine(const QLocale& dates, const QLocale& numbers, const QLocale& money)
 {
     Region region;
     TakeDates(region, dates);
-    TakeNumbers(region, numbers);
+    TakeMarks(region.decimalMark, region.groupMark, numbers);
     TakeMoney(region, money);
     return region;
 }
@@ -79,8 +80,13 @@ Region Combine(const QLocale& dates, const QLocale& numbers, const QLocale& mone
 
 Region Region::Of(const QLocale& locale)
 {
+    return Of(locale, locale);
+}
+
+Region Region::Of(const QLocale& locale, const QLocale& money)
+{
     const QLocale source = UsForPlain(locale);
-    return Combine(source, source, source);
+    return Combine(source, source, UsForPlain(money));
 }
 
 Region Region::OfEnvironment()

@@ -39,9 +39,16 @@ QString MomentText(DateTime moment)
     return FormatDate(moment.Date()) + u' ' + FormatLongTime(moment.Time());
 }
 
-QString WithDecimalMark(QString number)
+QString WithDecimalMark(QString number, QChar mark = CurrentRegion().decimalMark)
 {
-    return number.replace(u'.', CurrentRegion().decimalMark);
+    return number.replace(u'.', mark);
+}
+
+QString Fixed(Currency number, QChar mark)
+{
+    const qint64 cents = number.ToCents().Units() / (Currency::kScale / 100);
+    const QString digits = QString::number(std::abs(cents) / 100) + mark + Padded(std::abs(cents) % 100, 2);
+    return cents < 0 ? u'-' + digits : digits;
 }
 
 } // namespace
@@ -73,23 +80,30 @@ QString FormatNumber(Currency number)
 
 QString FormatFixed(Currency number)
 {
-    const qint64 cents = number.ToCents().Units() / (Currency::kScale / 100);
-    const QString digits = QString::number(std::abs(cents) / 100) + CurrentRegion().decimalMark +
-                           Padded(std::abs(cents) % 100, 2);
-    return cents < 0 ? u'-' + digits : digits;
+    return Fixed(number, CurrentRegion().decimalMark);
+}
+
+QString FormatAmount(Currency amount)
+{
+    return WithDecimalMark(amount.ToText(), CurrentRegion().moneyDecimalMark);
+}
+
+QString FormatFixedAmount(Currency amount)
+{
+    return Fixed(amount, CurrentRegion().moneyDecimalMark);
 }
 
 namespace {
 
-// A number with its decimal mark, grouped and signed as money is.
+// An amount in the marks of money, grouped and signed as money is.
 QString AsMoney(QString text)
 {
     const Region& region = CurrentRegion();
     const bool negative = text.startsWith(u'-');
     if (negative)
         text.remove(0, 1);
-    for (qsizetype at = text.indexOf(region.decimalMark) - 3; at > 0; at -= 3)
-        text.insert(at, region.groupMark);
+    for (qsizetype at = text.indexOf(region.moneyDecimalMark) - 3; at > 0; at -= 3)
+        text.insert(at, region.moneyGroupMark);
 
     const auto withSign = [negative](const QString& inner) { return negative ? u'(' + inner + u')' : inner; };
     const QString gap = region.currencyMode >= 2 ? " " : "";
@@ -102,14 +116,14 @@ QString AsMoney(QString text)
 
 QString FormatMoney(Currency amount)
 {
-    return AsMoney(FormatFixed(amount));
+    return AsMoney(FormatFixedAmount(amount));
 }
 
 QString FormatRate(Currency rate)
 {
     if (rate == rate.ToCents())
         return FormatMoney(rate);
-    return AsMoney(WithDecimalMark(rate.ToText()));
+    return AsMoney(FormatAmount(rate));
 }
 
 QString FormatValue(const Value& value)

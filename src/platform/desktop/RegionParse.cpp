@@ -1,3 +1,4 @@
+#include "platform/desktop/Clock.h"
 #include "platform/desktop/Region.h"
 
 #include <algorithm>
@@ -54,9 +55,8 @@ private:
 };
 
 // An invalid date when the text does not begin with one. Without a missing year, a date must have its own.
-QDate TakeDate(Scanner& scanner, std::optional<int> missingYear = {})
+QDate TakeDate(Scanner& scanner, const Region& region, std::optional<int> missingYear = {})
 {
-    const Region& region = CurrentRegion();
     const int first = scanner.TakeSmallNumber();
     if (!scanner.TakeEither(region.dateSep, u'/'))
         return {};
@@ -128,14 +128,22 @@ struct NumberReading {
     bool tooLarge = false; // a number, but no amount can hold it
 };
 
+// Numbers and money may each have their own.
+struct Marks {
+    QChar decimal;
+    QChar group;
+
+    static Marks OfNumbers() { return {CurrentRegion().decimalMark, CurrentRegion().groupMark}; }
+    static Marks OfMoney() { return {CurrentRegion().moneyDecimalMark, CurrentRegion().moneyGroupMark}; }
+};
+
 // Also with an exponent, as in 1.5e3: the decimal reading of Currency moves the point and rounds.
-QString ReadUnsigned(QStringView text)
+QString ReadUnsigned(QStringView text, Marks marks)
 {
-    const Region& region = CurrentRegion();
     const auto exponent = TakeExponent(text);
-    const qsizetype mark = text.indexOf(region.decimalMark);
+    const qsizetype mark = text.indexOf(marks.decimal);
     const QStringView fraction = mark < 0 ? QStringView() : text.sliced(mark + 1);
-    const auto whole = WithoutGroupMarks((mark < 0 ? text : text.first(mark)).toString(), region.groupMark);
+    const auto whole = WithoutGroupMarks((mark < 0 ? text : text.first(mark)).toString(), marks.group);
     if (!exponent || !whole || !AllDigits(*whole) || !AllDigits(fraction) ||
         whole->size() + fraction.size() == 0)
         return {};
@@ -143,7 +151,7 @@ QString ReadUnsigned(QStringView text)
 }
 
 // The symbol stands outside the sign or inside it.
-NumberReading ReadNumber(QStringView text, Places places = Places::Four)
+NumberReading ReadNumber(QStringView text, Places places = Places::Four, Marks marks = Marks::OfNumbers())
 {
     const QString& symbol = CurrentRegion().currencySymbol;
     Scanner scanner(text);
@@ -160,7 +168,7 @@ NumberReading ReadNumber(QStringView text, Places places = Places::Four)
         takeSymbol();
 
     NumberReading reading;
-    reading.decimal = ReadUnsigned(scanner.Rest());
+    reading.decimal = ReadUnsigned(scanner.Rest(), marks);
     if (reading.decimal.isEmpty())
         return {};
     if (negative)
@@ -220,21 +228,31 @@ std::optional<Value> ParseMoment(QStringView text)
     return {};
 }
 
-} // namespace
-
-std::optional<DateTime> ParseDateTime(QStringView text)
-{
-    return ParseDateAnswer(text, std::nullopt);
-}
-
-std::optional<DateTime> ParseDateAnswer(QStringView text, std::optional<int> missingYear)
+std::optional<DateTime> ParseDate(QStringView text, const Region& region, std::optional<int> missingYear)
 {
     Scanner scanner(text);
-    const QDate date = TakeDate(scanner, missingYear);
+    const QDate date = TakeDate(scanner, region, missingYear);
     const auto time = scanner.Rest().isEmpty() ? QTime(0, 0) : ParseTime(scanner.Rest());
     if (!date.isValid() || !time)
         return {};
     return DateTime(date, *time);
+}
+
+} // namespace
+
+std::optional<DateTime> ParseDateTime(QStringView text)
+{
+    return ParseDate(text, CurrentRegion(), std::nullopt);
+}
+
+std::optional<DateTime> ParseDateTimeIn(QStringView text, const Region& region)
+{
+    return ParseDate(text, region, std::nullopt);
+}
+
+std::optional<DateTime> ParseDateAnswer(QStringView text)
+{
+    return ParseDate(text, CurrentRegion(), Today().year());
 }
 
 std::optional<QTime> ParseTime(QStringView text)
@@ -260,9 +278,20 @@ std::optional<Currency> ParseNumber(QStringView text)
     return ReadNumber(text).amount;
 }
 
+std::optional<Currency> ParseAmount(QStringView text)
+{
+    return ReadNumber(text, Places::Four, Marks::OfMoney()).amount;
+}
+
 std::optional<Currency> ParseCents(QStringView text)
 {
-    return ReadNumber(text, Places::Cents).amount;
+    return ReadNumber(text, Places::Cents, Marks::OfMoney()).amount;
+}
+
+QString AmountAsNumber(QStringView text)
+{
+    QString decimal = ReadNumber(text, Places::Four, Marks::OfMoney()).decimal;
+    return decimal.isEmpty() ? text.toString() : decimal.replace(u'.', CurrentRegion().decimalMark);
 }
 
 bool IsTooLargeNumber(QStringView text, FieldType type)

@@ -16,6 +16,7 @@ public:
     QString ReadKeyValue(const QString& name) const;
     // The value is on disk when the call returns. Stores nothing when the key does not exist.
     void WriteKeyValue(const QString& name, const QString& value) const;
+    const QString& Path() const { return mPath; }
 
 private:
     QString mPath;

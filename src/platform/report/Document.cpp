@@ -18,16 +18,6 @@ QPageSize AtLeastFullSheet(const QPageSize& paper)
     return full ? paper : QPageSize(QPageSize::A4);
 }
 
-// A fault of the layout itself is put so that whoever changed the file can mend it.
-Error InFile(const QString& reportFile, const Error& error)
-{
-    if (error.Number() == Error::BadReport) {
-        return {error.Number(),
-                QString("The report layout '%1' cannot be used.\r%2").arg(reportFile, error.Description())};
-    }
-    return {error.Number(), QString("Report %1: %2").arg(reportFile, error.Description())};
-}
-
 } // namespace
 
 Document::Document(const QString& reportFile, const QString& databasePath, const QPageSize& paper)
@@ -57,8 +47,14 @@ Sheet Document::Page(int index) const
     try {
         Sheet sheet;
         QPointF corner = area.topLeft();
-        for (const Band& band : page.bands)
-            corner.ry() += Compose(*band.box, scopeOf(band), corner, area.width(), sheet);
+        for (const Band& band : page.bands) {
+            if (band.cut > 0) {
+                Compose(*band.box, scopeOf(band), corner, area.width(), sheet, corner.y() + band.cut);
+                corner.ry() += band.cut;
+            } else {
+                corner.ry() += Compose(*band.box, scopeOf(band), corner, area.width(), sheet);
+            }
+        }
 
         corner.setY(area.bottom() - Measure(*page.footer.box, scopeOf(page.footer), area.width()));
         Compose(*page.footer.box, scopeOf(page.footer), corner, area.width(), sheet);

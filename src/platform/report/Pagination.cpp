@@ -111,24 +111,68 @@ private:
         }
     }
 
+    bool TallerThanAPage(const Block& block) const
+    {
+        return block.height > mArea.height() - HeightOf(mPages.back().footer);
+    }
+
+    double LeastHeight(const Block& block) const
+    {
+        return MeasureLayout(*block.band.box, {mTable, block.band.first, block.band.end}, mArea.width());
+    }
+
     void PlaceTogether(std::span<const Block> blocks)
     {
+        // Blocks that must be cut anyway begin where they are, when what comes before the cut fits there.
         double height = 0;
-        for (const Block& block : blocks)
+        for (const Block& block : blocks) {
+            if (TallerThanAPage(block)) {
+                height += LeastHeight(block);
+                break;
+            }
             height += block.height;
+        }
         if (height > mRoom && mPageHasBlocks)
             TurnPage(blocks.front());
 
-        for (const Block& block : blocks) {
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            const Block& block = blocks[i];
             if (block.inTable)
                 PutHeadings(block);
-            if (block.height > mRoom && mPageHasBlocks)
+            const bool tallerThanAPage = TallerThanAPage(block);
+            if (block.height > mRoom && mPageHasBlocks && !tallerThanAPage)
                 TurnPage(block);
-            if (block.height > mRoom)
-                throw Error(Error::BadReport, "A band is taller than the page.");
-            Put(block.band, block.height);
+            if (block.height > mRoom || tallerThanAPage) {
+                double after = 0;
+                for (const Block& next : blocks.subspan(i + 1))
+                    after += next.height;
+                Cut(block, after);
+            } else {
+                Put(block.band, block.height);
+            }
             mPageHasBlocks = true;
         }
+    }
+
+    // A band that is taller than a page: its layout is at fault only when it is so with each text on one
+    // line. Otherwise what the data holds makes it so, and it is cut off where it leaves room for what stays
+    // with it.
+    void Cut(const Block& block, double after)
+    {
+        const Band& band = block.band;
+        const double least = LeastHeight(block);
+        if (least > mRoom) {
+            if (!mPageHasBlocks)
+                throw Error(Error::BadReport, "A band is taller than the page.");
+            TurnPage(block);
+            return Cut(block, after);
+        }
+        const bool roomAfter = mRoom - after >= least;
+        Band cut = band;
+        cut.cut = roomAfter ? mRoom - after : mRoom;
+        Put(cut, cut.cut);
+        if (roomAfter)
+            mRoom = after; // exactly, so that what stays with it is not turned over by a rounding
     }
 
     void BeginPage(Band footer)

@@ -12,6 +12,8 @@ struct Band {
     const Box* box = nullptr;
     int first = 0;
     int end = 0;
+    // The height that it is cut to, when its data makes it taller than a page; 0 when it is whole.
+    double cut = 0;
 };
 
 struct PagePlan {

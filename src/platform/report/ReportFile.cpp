@@ -1,6 +1,7 @@
 #include "platform/report/ReportFile.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/FileToRead.h"
 #include "platform/report/BoxReader.h"
 #include "platform/report/StandardBands.h"
 
@@ -188,11 +189,30 @@ Definition ParseReport(const QByteArray& bytes)
 Definition ReadReportFile(const QString& path)
 {
     QFile file(path);
-    if (!file.exists())
-        throw Error(Error::FileNotFound, "The file was not found.");
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(Error::IoFailure, file.errorString() + u'.');
+    // A layout that lies there but cannot be read is for whoever keeps the files to mend, as a fault in it
+    // is.
+    if (std::optional<Error> problem = OpenToRead(file))
+        throw problem->Number() == Error::FileNotFound ? *problem
+                                                       : Error(Error::BadReport, problem->Description());
     return ParseReport(file.read(kLargestFile + 1));
+}
+
+Error InFile(const QString& reportFile, const Error& error)
+{
+    if (error.Number() == Error::BadReport) {
+        return {error.Number(),
+                QString("The report layout '%1' cannot be used.\r%2").arg(reportFile, error.Description())};
+    }
+    return {error.Number(), QString("Report %1: %2").arg(reportFile, error.Description())};
+}
+
+Definition ReadLayout(const QString& reportFile)
+{
+    try {
+        return ReadReportFile(reportFile);
+    } catch (const Error& error) {
+        throw InFile(reportFile, error);
+    }
 }
 
 } // namespace tarn::report

@@ -21,7 +21,11 @@ double Fraction(Align align)
 // Walks a box. Without a sheet it only measures.
 class Composer {
 public:
-    Composer(const Scope& scope, Sheet* sheet) : mScope(scope), mSheet(sheet) {}
+    Composer(const Scope& scope, Sheet* sheet, double bottom = std::numeric_limits<double>::infinity(),
+             bool oneLine = false)
+        : mScope(scope), mSheet(sheet), mBottom(bottom), mOneLine(oneLine)
+    {
+    }
 
     double Place(const Box& box, QPointF corner, double width) const
     {
@@ -91,23 +95,36 @@ private:
     double PlaceWords(const Box& box, QPointF corner, double width) const
     {
         const QString text = box.text.Write(mScope);
-        double height = 0;
-        for (const QStringView line : Typeface::Of(box.style.bold).Wrap(text, box.style.size, width)) {
-            if (mSheet)
-                AddLine(line.toString(), box.style, corner + QPointF(0, height), width);
-            height += box.style.size * kLineSpacing;
+        const double lineHeight = box.style.size * kLineSpacing;
+        const std::vector<QStringView> lines = Typeface::Of(box.style.bold).Wrap(text, box.style.size, width);
+        if (mOneLine)
+            return lines.empty() ? 0 : lineHeight;
+        for (size_t i = 0; mSheet && i < lines.size(); ++i) {
+            const double top = corner.y() + lineHeight * static_cast<double>(i);
+            if (top + lineHeight > mBottom) {
+                // The last line that fits shows that the text goes on.
+                if (i > 0)
+                    mSheet->lines.back().text += u'\u2026';
+                break;
+            }
+            AddLine(lines[i].toString(), box.style, {corner.x(), top}, width);
         }
-        return height;
+        return lineHeight * static_cast<double>(lines.size());
     }
 
     void AddLine(const QString& text, const Style& style, QPointF corner, double width) const
     {
+        if (corner.y() + style.size * kLineSpacing > mBottom)
+            return;
         mSheet->lines.push_back(
             {text, corner + QPointF(width * Fraction(style.align), style.size * kBaseline), style});
     }
 
-    void Decorate(const Box& box, const QRectF& frame, size_t firstPatch) const
+    void Decorate(const Box& box, QRectF frame, size_t firstPatch) const
     {
+        if (frame.top() >= mBottom)
+            return;
+        frame.setBottom(std::min(frame.bottom(), mBottom));
         auto& patches = mSheet->patches;
         if (box.fill) // behind the patches of the boxes inside
             patches.insert(patches.begin() + static_cast<ptrdiff_t>(firstPatch), {frame, *box.fill});
@@ -122,6 +139,8 @@ private:
 
     const Scope& mScope;
     Sheet* mSheet;
+    double mBottom;
+    bool mOneLine;
 };
 
 } // namespace
@@ -142,9 +161,14 @@ double Measure(const Box& box, const Scope& scope, double width)
     return Composer(scope, nullptr).Place(box, {}, width);
 }
 
-double Compose(const Box& box, const Scope& scope, QPointF corner, double width, Sheet& sheet)
+double MeasureLayout(const Box& box, const Scope& scope, double width)
 {
-    return Composer(scope, &sheet).Place(box, corner, width);
+    return Composer(scope, nullptr, std::numeric_limits<double>::infinity(), true).Place(box, {}, width);
+}
+
+double Compose(const Box& box, const Scope& scope, QPointF corner, double width, Sheet& sheet, double bottom)
+{
+    return Composer(scope, &sheet, bottom).Place(box, corner, width);
 }
 
 } // namespace tarn::report

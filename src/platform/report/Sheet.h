@@ -5,6 +5,8 @@
 
 #include <QRectF>
 
+#include <limits>
+
 class QPainter;
 
 namespace tarn::report {
@@ -28,7 +30,12 @@ struct Sheet {
 
 // The height of a box that is given this width.
 double Measure(const Box& box, const Scope& scope, double width);
-// Puts the box on the sheet, and returns its height.
-double Compose(const Box& box, const Scope& scope, QPointF corner, double width, Sheet& sheet);
+// The height that the layout itself gives the box, as though each text took a single line: whatever it has
+// beyond that comes of the data.
+double MeasureLayout(const Box& box, const Scope& scope, double width);
+// Puts the box on the sheet, and returns its height. Nothing is drawn below `bottom`, so that a box that the
+// data makes taller than a page is cut off at its foot.
+double Compose(const Box& box, const Scope& scope, QPointF corner, double width, Sheet& sheet,
+               double bottom = std::numeric_limits<double>::infinity());
 
 } // namespace tarn::report

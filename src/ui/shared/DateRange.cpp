@@ -20,10 +20,9 @@ QString DateLimits::Criteria() const
 
 namespace {
 
-// A date typed without its year is this year's.
 std::optional<DateTime> AskForDate(const QString& prompt, const QString& title, const QString& answer = {})
 {
-    return ParseDateAnswer(InputBox(prompt, title, answer), Today().year());
+    return ParseDateAnswer(InputBox(prompt, title, answer));
 }
 
 } // namespace

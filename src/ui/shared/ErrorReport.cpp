@@ -1,6 +1,7 @@
 #include "ui/shared/ErrorReport.h"
 
 #include "core/ErrorLog.h"
+#include "core/FileFault.h"
 #include "core/Globals.h"
 #include "platform/controls/Prompts.h"
 #include "platform/desktop/Desktop.h"
@@ -49,6 +50,12 @@ void SendBugReport()
 
 void ReportError(const Error& error, bool logged)
 {
+    // A file that another workstation holds, that may not be written or that is no data file is no fault of
+    // the program either: the user is told which file, why and what to do.
+    if (const std::optional<FileFault> fault = FileFaultOf(error)) {
+        Tell(Sign::Warning, fault->Text());
+        return;
+    }
     // What the file's data allows no further, such as a table whose numbers have run out, and a setting that
     // was edited by hand into one that cannot be used, are no fault of the program: they are said as they
     // are, with nothing to mail.

@@ -37,7 +37,7 @@ frmNotes::frmNotes(const QString& caption, const QString& text)
     (new QVBoxLayout(this))->addWidget(txtInvoiceNotes);
     txtInvoiceNotes->setAccessibleName(caption);
     txtInvoiceNotes->setMinimumHeight(fontMetrics().lineSpacing() * 8);
-    txtInvoiceNotes->setPlainText(text);
+    txtInvoiceNotes->SetText(text);
     txtInvoiceNotes->moveCursor(QTextCursor::End);
     OnKeyDown(txtInvoiceNotes, txtInvoiceNotes_KeyPress);
 }

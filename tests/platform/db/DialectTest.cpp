@@ -45,6 +45,11 @@ TEST_F(Dialect, ExpressionsHaveTheirValueAndType)
         {"DateDiff('n', #3/8/26 1:00 AM#, #3/8/26 4:00 AM#)", 180},
         {"DateAdd('d', #12/16/26#, 30)", At("2027-01-15")},
         {"DateAdd('m', 1, #1/31/27#)", At("2027-02-28")},
+        // A moment beyond the years of a file is no date.
+        {"IsNull(DateAdd('d', 3000000, Now())) And IsNull(DateAdd('d', -740000, Now())) And "
+         "IsNull(DateAdd('m', 1e9, Now())) And IsNull(Date() + 9999999) And IsNull(DateAdd('d', Now(), 3e6))",
+         true},
+        {"DateAdd('d', 2000000, #12/14/26#)", At("7502-10-08")},
         {"Date() + 1", At("2026-12-17")},
         {"#12:30 AM#", At("1899-12-30 00:30")},
         {"Format(#1/2/30 12:05 PM#, 'd.m.yyyy h:nn AM/PM')", "2.1.1930 12:05 PM"},
@@ -74,20 +79,54 @@ TEST_F(Dialect, ADateThatAnotherProgramStoredAsNoDateIsReadAsNullButATextMustBeA
         EXPECT_ERROR(database.Select(QString("SELECT ") + text), TypeMismatch) << text;
 }
 
-// As a page reads it, so that the page shows it blank rather than fail.
-TEST_F(Dialect, AWholeNumberThatAnotherProgramStoredAsNoNumberIsReadAsNull)
+// As a page reads it, so that the page shows it blank rather than fail: a whole number that its own field
+// holds, or none. Fits says the same, and a join finds no row by a key that does not fit, even one that
+// another program keyed alike; a table that a statement makes holds such a value, and reads it as none too.
+TEST_F(Dialect, AWholeNumberThatItsFieldCannotHoldIsReadAsNull)
 {
     Connection careless(path);
     careless.Run("PRAGMA foreign_keys = OFF");
     careless.Run("PRAGMA ignore_check_constraints = ON");
-    const std::pair<const char*, const char*> stored[] = {
-        {"'one'", "Null"}, {"X'0001'", "Null"}, {"1e300", "Null"}, {"-9.3e18", "Null"}, {"7", "7"}};
-    for (const auto& [value, read] : stored) {
-        SCOPED_TRACE(value);
-        careless.Run(QString("UPDATE Book SET BookID = %1, AuthorID = %1 WHERE Title = 'One'").arg(value));
-        EXPECT_EQ(Rows(database, "SELECT BookID, AuthorID FROM Book WHERE Title = 'One'"),
-                  QString("%1|%1").arg(read));
+    for (const char* far : {"7", "32768", "2147483647", "2147483648"})
+        careless.Run(QString("INSERT INTO Author (AuthorID, Name) VALUES (%1, 'Far')").arg(far));
+    const struct {
+        const char* stored;
+        const char* integer; // as BookID, an Integer, reads it, and Fits of it
+        const char* whole;   // as AuthorID, a Long, reads it, and Fits of it
+        const char* joined;  // the authors whose key equals it
+    } cases[] = {
+        {"'one'", "Null|False", "Null|False", "0"},
+        {"X'0001'", "Null|False", "Null|False", "0"},
+        {"1e300", "Null|False", "Null|False", "0"},
+        {"-9.3e18", "Null|False", "Null|False", "0"},
+        {"1.5", "Null|False", "Null|False", "0"},
+        {"'12'", "12|True", "12|True", "0"},
+        {"7", "7|True", "7|True", "1"},
+        {"7.0", "7|True", "7|True", "1"},
+        {"32767", "32767|True", "32767|True", "0"},
+        {"-32768", "-32768|True", "-32768|True", "0"},
+        {"32768", "Null|False", "32768|True", "1"},
+        {"-32769", "Null|False", "-32769|True", "0"},
+        {"2147483647", "Null|False", "2147483647|True", "1"},
+        {"-2147483648", "Null|False", "-2147483648|True", "0"},
+        {"2147483648", "Null|False", "Null|False", "0"},
+        {"-2147483649", "Null|False", "Null|False", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        careless.Run(QString("UPDATE Book SET BookID = %1, AuthorID = %1 WHERE Title = 'One'").arg(c.stored));
+        EXPECT_EQ(Rows(database, "SELECT BookID, Fits(BookID) FROM Book WHERE Title = 'One'"), c.integer);
+        EXPECT_EQ(Rows(database, "SELECT AuthorID, Fits(AuthorID) FROM Book WHERE Title = 'One'"), c.whole);
+        EXPECT_EQ(Rows(database,
+                       "SELECT Count(*) FROM Book, Author WHERE Author.AuthorID = Book.AuthorID AND "
+                       "Title = 'One'"),
+                  c.joined);
+        EXPECT_EQ(Rows(database, "SELECT Count(*) FROM Book LEFT JOIN Author ON Author.AuthorID = "
+                                 "Book.AuthorID WHERE Title = 'One' AND Not IsNull(Author.Name)"),
+                  c.joined);
     }
+    database.ExecuteStrict("SELECT AuthorID, BookID INTO Made FROM Book WHERE Title = 'One'");
+    EXPECT_EQ(Rows(database, "SELECT AuthorID, BookID, AuthorID & '' FROM Made"), "Null|Null|-2147483649");
 }
 
 TEST_F(Dialect, AYesNoThatAnotherProgramStoredAsOneIsYes)
@@ -237,7 +276,6 @@ TEST_F(Dialect, BadStatementsAreErrorsThatRepeatNoValue)
         {"SELECT ?", Error::InvalidArgument},
         {"SELECT CCur('secret')", Error::TypeMismatch},
         {"SELECT CCur(800000000000000) * 2", Error::Overflow},
-        {"SELECT DateAdd('d', 9999999, Now())", Error::Overflow},
     };
     for (const auto& bad : cases) {
         const Error error = ErrorOf([&] { database.Select(bad.first); });

@@ -1,5 +1,6 @@
 #include "Library.h"
 #include "platform/db/DataFile.h"
+#include "platform/db/FileToRead.h"
 #include "platform/db/Roster.h"
 #include "support/OtherUser.h"
 
@@ -174,6 +175,43 @@ TEST_F(Files, AReadOnlyFolderCanBeReadButNotWritten)
     Database shelved = Database::Open("copy");
     EXPECT_EQ(Rows(shelved, "SELECT Count(*) FROM Book"), "3");
     EXPECT_ERROR(shelved.Execute("DELETE FROM Book"), ReadOnly);
+}
+
+// A file that lies there but cannot be read, also one in a folder that this user may not enter, is named for
+// what it is: only a path where nothing lies is a file not found.
+TEST_F(Files, AFileToReadThatCannotBeIsToldWhyAndOnlyAMissingOneIsNotFound)
+{
+    const uid_t user = geteuid();
+    if (user != 0)
+        GTEST_SKIP()
+            << "only the superuser can read as another user, who may not enter a folder of this one's";
+    ASSERT_TRUE(QDir().mkdir("closed"));
+    WriteFile("closed/inside", "x");
+    WriteFile("unreadable", "x");
+    ASSERT_EQ(mkfifo("pipe", 0644), 0);
+    ASSERT_EQ(chmod("closed", 0700) | chmod("unreadable", 0600) | chmod(".", 0755), 0);
+    ASSERT_EQ(seteuid(65534), 0);
+    const auto restore = qScopeGuard([&] { EXPECT_EQ(seteuid(user), 0); });
+
+    const std::tuple<QString, int, QString> cases[] = {
+        {"missing", Error::FileNotFound, "The file was not found."},
+        {"closed/missing", Error::PermissionDenied, "The file cannot be read: Permission denied."},
+        {"closed/inside", Error::PermissionDenied, "The file cannot be read: Permission denied."},
+        {"unreadable", Error::PermissionDenied, "The file cannot be read: Permission denied."},
+        {"closed", Error::PermissionDenied, "The file cannot be read: it is a folder."},
+        {"pipe", Error::PermissionDenied, "The file cannot be read: it is no ordinary file."},
+    };
+    for (const auto& [where, number, description] : cases) {
+        QFile file(where);
+        const std::optional<Error> problem = OpenToRead(file);
+        ASSERT_TRUE(problem) << where.toStdString();
+        EXPECT_EQ(problem->Number(), number);
+        EXPECT_EQ(problem->Description(), description);
+        EXPECT_FALSE(file.isOpen());
+    }
+    QFile readable(path);
+    EXPECT_FALSE(OpenToRead(readable));
+    EXPECT_TRUE(readable.isOpen());
 }
 
 } // namespace

@@ -50,11 +50,14 @@ TEST_F(Writing, ARowWithAValueThatItsFieldCannotHoldIsSkipped)
     other.Run("UPDATE Author SET Born = '2026-11-20 25:61:00' WHERE AuthorID = 2");
     other.Run("UPDATE Book SET InPrint = 'yes' WHERE AuthorID = 1");
     other.Run("UPDATE Book SET Copies = 'many' WHERE BookID = 1 AND AuthorID = 2");
-    for (const char* name : {"X'00FF'", "'a' || char(0) || 'b'"})
+    other.Run("PRAGMA ignore_check_constraints = ON");
+    for (const char* name : {"X'00FF'", "'a' || char(0) || 'b'", "'Far too long'"})
         other.Run(QString("INSERT INTO Author (Name, Born) VALUES (%1, '2000-01-01')").arg(name));
-    // A selection finds by Fits the rows that a copy leaves out.
+    // A selection finds by Fits the rows that a copy leaves out. A text too long for its field reads as none.
     EXPECT_EQ(Rows(database, "SELECT AuthorID FROM Author WHERE Not (Fits(Name) AND Fits(Born))"),
-              "1; 2; 5; 6");
+              "1; 2; 5; 6; 7");
+    EXPECT_EQ(Rows(database, "SELECT AuthorID, Name, Len(Name) FROM Author WHERE AuthorID = 7"),
+              "7|Null|Null");
     const std::pair<const char*, qint64> cases[] = {
         {"INSERT INTO Author (Name, Born) SELECT Name, Born FROM Author", 2},
         {"INSERT INTO Book SELECT AuthorID, BookID + 10 AS BookID, Title, Copies, Price, InPrint, Added FROM "
@@ -64,7 +67,7 @@ TEST_F(Writing, ARowWithAValueThatItsFieldCannotHoldIsSkipped)
     for (const auto& [copy, written] : cases)
         EXPECT_EQ(database.Execute(copy), written) << copy;
     EXPECT_EQ(Rows(database, "SELECT Count(*) FROM Author WHERE Not IsDate(Born)"), "2");
-    EXPECT_EQ(Rows(database, "SELECT Born FROM Author WHERE AuthorID > 6"),
+    EXPECT_EQ(Rows(database, "SELECT Born FROM Author WHERE AuthorID > 7"),
               "2026-12-16 00:00:00; 2051-01-02 13:05:00");
 }
 
@@ -127,7 +130,8 @@ TEST_F(Writing, NewRowsAreNumberedFromTheKeysThatFit)
         EXPECT_ERROR(add(), NoNumberLeft);
     EXPECT_EQ(Rows(database, "SELECT Count(*) FROM Author"), "12");
     // A copy leaves such a key behind, as Fits finds it.
-    EXPECT_EQ(Rows(database, "SELECT AuthorID FROM Author WHERE Not Fits(AuthorID)"), "9223372036854775807");
+    EXPECT_EQ(Rows(database, "SELECT AuthorID & '' FROM Author WHERE Not Fits(AuthorID)"),
+              "9223372036854775807");
     EXPECT_EQ(database.Execute("INSERT INTO Author SELECT AuthorID + 3000000000 AS AuthorID, Name, Born "
                                "FROM Author WHERE AuthorID = 1"),
               0);

@@ -45,6 +45,20 @@ TEST_F(Regions, FollowEachCategoryOfTheEnvironment)
     SetRegion(Region::OfEnvironment());
     EXPECT_EQ(Samples(), "7/3/2026 9:05:00 PM | (1.234,50) €");
 
+    // Money has the marks of LC_MONETARY, as its symbol does, and numbers keep their own.
+    qputenv("LANG", "en_US.UTF-8");
+    qputenv("LC_MONETARY", "de_DE.UTF-8");
+    SetRegion(Region::OfEnvironment());
+    EXPECT_EQ(Samples() + u' ' + FormatNumber(Amount("1234.5")), "7/3/2026 9:05:00 PM | (1.234,50) € 1234.5");
+    EXPECT_EQ(ParseAmount(u"2.021,70 €"), Amount("2021.7"));
+    EXPECT_EQ(ParseCents(u"-1.234,565"), Amount("-1234.57"));
+    EXPECT_EQ(ParseNumber(u"1,234.5"), Amount("1234.5"));
+    EXPECT_FALSE(ParseAmount(u"1,234.5") || ParseNumber(u"1.234,5"));
+    // A field's value is read in the marks of numbers, also when no amount can hold it.
+    EXPECT_EQ(AmountAsNumber(u"1.234,5") + u' ' + AmountAsNumber(u"-1e20") + u' ' + AmountAsNumber(u"1.5"),
+              "1234.5 -1.e20 1.5");
+    EXPECT_TRUE(IsTooLargeNumber(AmountAsNumber(u"100.000.000.000.000.000,00 €")));
+
     for (const char* plain : {"POSIX", "C.UTF-8", "nonsense"}) {
         qputenv("LC_ALL", plain);
         SetRegion(Region::OfEnvironment());

@@ -4,6 +4,7 @@ namespace tarn {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::Not;
 using Layout = Orchard;
 
@@ -45,6 +46,25 @@ TEST_F(Layout, LongTextsWrapAndLoseNothing)
     EXPECT_EQ(page.count("sweet"), 30);
     EXPECT_EQ(page.count(u'W'), 90);
     EXPECT_THAT(page, AllOf(Shows("sweet $1.25\nsweet"), Shows("\nripe\n")));
+}
+
+// Only another program can store such a text; the layout is not to blame for it.
+TEST_F(Layout, ATextThatMakesARowTallerThanAPageIsCutOffAtItsFoot)
+{
+    Harvest(3, {"Figs"}, QString("pulp ").repeated(20'000));
+    const QStringList pages = Print();
+
+    ASSERT_EQ(pages.size(), 3);
+    for (int i = 0; i < pages.size(); ++i) {
+        EXPECT_THAT(pages[i], AllOf(Shows("Label Price\n"), Shows(u"pulp\u2026"), Shows("pulp $1.25\n"),
+                                    Shows(QString("Page %1 of 3").arg(i + 1))));
+    }
+    EXPECT_THAT(pages[0], Shows("Figs\npulp"));
+    EXPECT_THAT(pages[2], Shows("Total for Figs $3.75\nGrand Total $3.75"));
+    // What stays with a cut row stands below it on the same page.
+    Harvest(1, {"Figs"}, QString("pulp ").repeated(20'000));
+    EXPECT_THAT(Print(), ElementsAre(Shows(u"pulp\u2026\nTotal for Figs $1.25\nGrand Total $1.25")));
+    EXPECT_TRUE(failures.isEmpty());
 }
 
 // A layout that works out money gets the amounts of the invoice: the exact value, rounded once to the cent.

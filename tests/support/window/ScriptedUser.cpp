@@ -1,6 +1,7 @@
 #include "support/window/ScriptedUser.h"
 
 #include "core/ErrorLog.h"
+#include "core/Globals.h"
 #include "support/window/Hands.h"
 
 #include <QApplication>
@@ -36,9 +37,9 @@ void ScriptedUser::Reads(const QString& message)
     mSteps.push_back({Kind::Message, message});
 }
 
-void ScriptedUser::Answers(const QString& question, Answer answer)
+void ScriptedUser::Answers(const QString& question, Answer answer, std::function<void()> meanwhile)
 {
-    mSteps.push_back({Kind::Question, question, answer == Answer::Yes ? "Yes" : "No"});
+    mSteps.push_back({Kind::Question, question, answer == Answer::Yes ? "Yes" : "No", std::move(meanwhile)});
 }
 
 void ScriptedUser::Enters(const QString& prompt, const QString& text)
@@ -58,6 +59,47 @@ QString ScriptedUser::ErrorNotice()
            "Box.\r"
            "Once on our home page, find the Bug Report form via the Sitemap.\r"
            "Please include a description of events immediately prior to the error.";
+}
+
+QString ScriptedUser::OfferOfAnother(const QString& reason)
+{
+    return reason +
+           "\r\rTarnwick has not changed it.  Do you wish to choose another data file, or a folder for a "
+           "blank one?";
+}
+
+QString ScriptedUser::OfferOfRepair(const QString& reason)
+{
+    return reason + "\r\rDo you wish to repair it now?";
+}
+
+void ScriptedUser::LeavesDataFile(const QString& reason, bool damaged)
+{
+    if (damaged)
+        Answers(OfferOfRepair(reason), Answer::No);
+    Answers(OfferOfAnother(reason), Answer::No);
+}
+
+QString ScriptedUser::DataFileLocked()
+{
+    return "The file '" + gDatabasePath +
+           "' is in use: another workstation is writing to it.\r\rNothing has been changed.  Wait a moment, "
+           "then "
+           "try again.";
+}
+
+QString ScriptedUser::DataFileReadOnly()
+{
+    return "The file '" + gDatabasePath +
+           "' is read-only.\r\rNothing has been changed.  Ask for write access to the file "
+           "and "
+           "its folder, or choose another data file in Tools > Options.";
+}
+
+QString ScriptedUser::DataFileDamaged()
+{
+    return "The file '" + gDatabasePath +
+           "' is damaged.\r\rRepair it with Tools > Repair Database, or restore a backup.";
 }
 
 void ScriptedUser::ReadsErrorNotice()
@@ -82,7 +124,10 @@ bool ScriptedUser::Ask(const Message& question, Answer preselected)
 {
     last = question;
     lastPreselected = preselected;
-    return Take(Kind::Question, question.text).reply == "Yes";
+    const Step step = Take(Kind::Question, question.text);
+    if (step.work)
+        step.work();
+    return step.reply == "Yes";
 }
 
 QString ScriptedUser::Input(const Message& prompt, const QString& proposal)

@@ -18,12 +18,23 @@ public:
 
     // The texts must match whole.
     void Reads(const QString& message);
-    void Answers(const QString& question, Answer answer);
+    // What happens meanwhile, such as another workstation ending its work, is done before the answer.
+    void Answers(const QString& question, Answer answer, std::function<void()> meanwhile = {});
     void Enters(const QString& prompt, const QString& text);
     void Picks(const QString& file);
     // The notice of a logged error, with No to its two questions. The test then takes the log.
     void ReadsErrorNotice();
     static QString ErrorNotice();
+    // The start's offer for a data file that cannot be used, of which the reason names the file.
+    static QString OfferOfAnother(const QString& reason);
+    static QString OfferOfRepair(const QString& reason);
+    // No to the start's offers for a data file that cannot be used, and to the repair where it is damaged.
+    void LeavesDataFile(const QString& reason, bool damaged = false);
+    // What a job says of the data file when another workstation holds it, when it may only be read, and when
+    // it is damaged.
+    static QString DataFileLocked();
+    static QString DataFileReadOnly();
+    static QString DataFileDamaged();
     // The steps run once the modal dialog of that name is up, and must close it. What comes up inside them is
     // announced inside them.
     void WorksIn(const QString& dialog, std::function<void()> steps);

@@ -22,7 +22,7 @@ QString Locate(const QString& path, Connection::Expect expect)
     const QFileInfo file(path);
     // SQLite would accept a file that is cut down to less than its header as a database without tables.
     if (file.size() < 100 && expect == Connection::Expect::Database)
-        throw Error(Error::NotADatabase, QString("The file '%1' is not a database.").arg(path));
+        throw Error(Error::NotADatabase, QString("The file '%1' is not a database.").arg(path), path);
     return file.canonicalFilePath();
 }
 

@@ -71,15 +71,20 @@ void DateDiff(const Call& call)
         call.Return(ordinal(*to) - ordinal(*from));
 }
 
+// A moment beyond the years that a file holds is no date, and is Null like a stored date that is no date: so
+// terms of three million days, which another program may store, leave an invoice without a due date.
 void DateAdd(const Call& call)
 {
     const Interval& interval = IntervalOf(call);
-    const qint64 count = WithinCalendar(call.Real(1), interval.months > 0 ? 1e6 : 1e12);
+    const double count = call.Real(1);
     const auto from = Moment(call, 2);
-    if (from)
-        call.Return(StoredDate(interval.months > 0
-                                   ? from->AddMonths(static_cast<int>(count) * interval.months)
-                                   : from->AddSeconds(count * interval.seconds)));
+    if (!from || !(std::abs(count) < (interval.months > 0 ? 1e6 : 1e12)))
+        return;
+    const auto whole = static_cast<qint64>(count);
+    const DateTime moment = interval.months > 0 ? from->AddMonths(static_cast<int>(whole) * interval.months)
+                                                : from->AddSeconds(whole * interval.seconds);
+    if (moment.IsStorable())
+        call.Return(StoredDate(moment));
 }
 
 // The day that lies some days after a moment, as a text that sorts just before all moments of that day.
@@ -89,10 +94,15 @@ void DayStart(const Call& call)
         call.Return(StoredDate(moment->AddDays(WithinCalendar(call.Real(1), 1e7))).left(10));
 }
 
+// A number of days as a moment, which is no date beyond the years of a file, as with DateAdd.
 void FromDays(const Call& call)
 {
-    const qint64 seconds = WithinCalendar(std::round(call.Real(0) * kSecondsPerDay), 1e12);
-    call.Return(StoredDate(DateTime::FromSeconds(seconds)));
+    const double seconds = std::round(call.Real(0) * kSecondsPerDay);
+    if (!(std::abs(seconds) < 1e12))
+        return;
+    const DateTime moment = DateTime::FromSeconds(static_cast<qint64>(seconds));
+    if (moment.IsStorable())
+        call.Return(StoredDate(moment));
 }
 
 void AppendNumber(std::string& text, int number, size_t width)

@@ -63,13 +63,35 @@ Error Describe(int code, const QString& message)
     }
 }
 
+// Whether the failure lies in the file, not in the statement: then the error names the file.
+bool LiesInFile(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void ThrowFailure(sqlite3* handle)
 {
     if (const std::optional<Error> error = std::exchange(gFunctionFailure, std::nullopt))
         throw *error;
-    throw Describe(sqlite3_extended_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle)));
+    const int code = sqlite3_extended_errcode(handle);
+    const Error error = Describe(code, QString::fromUtf8(sqlite3_errmsg(handle)));
+    const char* file = handle && LiesInFile(code) ? sqlite3_db_filename(handle, "main") : nullptr;
+    if (!file || !*file)
+        throw error;
+    throw Error(error.Number(), error.Description(), QString::fromUtf8(file));
 }
 
 void FailStatement(sqlite3_context* context, const Error& error)

@@ -27,7 +27,7 @@ struct flock Range(short type, int first, int count)
 
 Error InUse(const QString& path)
 {
-    return {Error::FileInUse, QString("The file '%1' is in use by another user.").arg(path)};
+    return {Error::FileInUse, QString("The file '%1' is in use by another user.").arg(path), path};
 }
 
 // The lock file is as open as the database: whoever may write the data can take a place, and nobody else.

@@ -1,5 +1,6 @@
 #include "platform/db/engine/Storage.h"
 
+#include "platform/db/Definitions.h"
 #include "platform/db/Environment.h"
 #include "platform/db/Error.h"
 
@@ -139,20 +140,30 @@ Value ValueOf(sqlite3_value* value, FieldType type)
 
 Value ColumnValueOf(sqlite3_value* value, FieldType type)
 {
-    if (type != FieldType::Integer && type != FieldType::Long && type != FieldType::AutoNumber)
+    const std::optional<NumberRange> range = type == FieldType::YesNo ? std::nullopt : RangeOf(type);
+    if (!range)
         return ValueOf(value, type);
-    constexpr double kBeyondCount = 0x1p63;
+    // A whole number that the field cannot hold, a fraction, a word, a binary value or one beyond the field's
+    // own range, is no number: the one rule by which a key is a whole number or none.
+    const auto within = [&](qint64 number) { return number >= range->lowest && number <= range->highest; };
     switch (sqlite3_value_type(value)) {
-    case SQLITE_BLOB:
-        return {};
-    case SQLITE_FLOAT:
-        return std::abs(sqlite3_value_double(value)) < kBeyondCount ? ValueOf(value, type) : Value();
+    case SQLITE_INTEGER: {
+        const qint64 number = sqlite3_value_int64(value);
+        return within(number) ? Value(number) : Value();
+    }
+    case SQLITE_FLOAT: {
+        const double number = sqlite3_value_double(value);
+        const bool whole = std::trunc(number) == number && std::abs(number) < 0x1p62;
+        return whole && within(static_cast<qint64>(number)) ? Value(static_cast<qint64>(number)) : Value();
+    }
     case SQLITE_TEXT: {
-        const Value text = ValueOf(value, FieldType::Text);
-        return Currency::FromText(text.ToText()) ? text : Value();
+        const std::optional<Currency> number = Currency::FromText(ValueOf(value, FieldType::Text).ToText());
+        const bool whole = number && number->Units() % Currency::kScale == 0;
+        return whole && within(number->Units() / Currency::kScale) ? Value(number->Units() / Currency::kScale)
+                                                                   : Value();
     }
     default:
-        return ValueOf(value, type);
+        return {};
     }
 }
 

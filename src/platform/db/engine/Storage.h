@@ -37,9 +37,10 @@ bool Suits(sqlite3_value* value, FieldType type);
 // A value that another program stored against its field's type comes back as what it is; a date field's
 // value that is no date, as Null; a Yes/No field's value other than 0, such as 1, 0.5 or a word, as Yes.
 Value ValueOf(sqlite3_value* value, FieldType type);
-// A column of a statement's rows as the program reads it: by ValueOf, but a whole number that another program
-// stored as a word, a binary value or a number beyond any count reads as Null, as a date that is no date
-// does, so that the page shows it blank instead of failing, and a save puts a number in its place.
+// A column of a statement's rows as the program reads it: by ValueOf, but a whole number (Integer, Long,
+// AutoNumber) that its field cannot hold, a fraction, a word, a binary value or one beyond the field's own
+// range, reads as Null, as a date that is no date does, so that the page shows it blank instead of failing,
+// and a save puts a number in its place. This is the one reader of whole numbers.
 Value ColumnValueOf(sqlite3_value* value, FieldType type);
 // The value as a field of that type holds it.
 Value Coerce(const Value& value, FieldType type);

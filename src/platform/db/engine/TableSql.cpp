@@ -2,7 +2,6 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/Literals.h"
-#include "platform/db/engine/Connection.h"
 #include "platform/db/engine/Statement.h"
 #include "platform/db/engine/Storage.h"
 #include "platform/db/sql/Parser.h"
@@ -93,7 +92,7 @@ QString RulesSql(const FieldDef& field)
     return sql;
 }
 
-QString FieldSql(FieldDef field, bool inKey)
+QString FieldSql(FieldDef field, bool inKey, bool ruled)
 {
     QString sql = QuoteName(field.name) + u' ' + TypeSql(field);
     if (field.type == FieldType::AutoNumber)
@@ -104,7 +103,7 @@ QString FieldSql(FieldDef field, bool inKey)
         field.defaultValue = "0";
     if (!field.defaultValue.isEmpty())
         sql += " DEFAULT " + DefaultSql(field);
-    return sql + RulesSql(field);
+    return ruled ? sql + RulesSql(field) : sql;
 }
 
 QString RelationSql(const RelationDef& relation)
@@ -118,12 +117,12 @@ QString RelationSql(const RelationDef& relation)
 
 } // namespace
 
-QString TableBodySql(const TableDef& table, const std::vector<RelationDef>& parents)
+QString TableBodySql(const TableDef& table, const std::vector<RelationDef>& parents, bool ruled)
 {
     QStringList lines;
     bool keyed = false;
     for (const FieldDef& field : table.fields) {
-        lines += FieldSql(field, table.primaryKey.contains(field.name, Qt::CaseInsensitive));
+        lines += FieldSql(field, table.primaryKey.contains(field.name, Qt::CaseInsensitive), ruled);
         keyed |= field.type == FieldType::AutoNumber;
     }
     if (!keyed && !table.primaryKey.isEmpty())
@@ -151,7 +150,7 @@ QString FitsSql(const QString& value, const FieldDef& field)
     return u'(' + conditions.join(" AND ") + u')';
 }
 
-QString NewNumberSql(Connection& connection, const StoredTable& table, const QString& n)
+QString NewNumberSql(const StoredTable& table, const QString& n)
 {
     const FieldDef* key = table.AutoNumberField();
     if (!key)
@@ -161,8 +160,7 @@ QString NewNumberSql(Connection& connection, const StoredTable& table, const QSt
     // Read backwards from the highest that fits, so that a single row is visited.
     QStringList highest{QString("(SELECT %1 FROM %2 WHERE %1 <= %3 ORDER BY %1 DESC LIMIT 1)")
                             .arg(name, table.Sql(), QString::number(range.highest))};
-    if (connection.Number("SELECT count(*) FROM " + table.schema +
-                          ".sqlite_schema WHERE name = 'sqlite_sequence'") > 0)
+    if (table.sequenced)
         highest += QString("(SELECT seq FROM %1.sqlite_sequence WHERE name = %2 AND seq BETWEEN %3 AND %4)")
                        .arg(table.schema, QuoteText(table.name), QString::number(range.lowest),
                             QString::number(range.highest));

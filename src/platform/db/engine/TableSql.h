@@ -5,8 +5,8 @@
 
 namespace tarn {
 
-// What follows the table's name in CREATE TABLE: fields, rules, key and relations.
-QString TableBodySql(const TableDef& table, const std::vector<RelationDef>& parents = {});
+// What follows the table's name in CREATE TABLE: fields, rules (unless not `ruled`), key and relations.
+QString TableBodySql(const TableDef& table, const std::vector<RelationDef>& parents = {}, bool ruled = true);
 QString NameListSql(const QStringList& names);
 
 // Whether the field can hold the value: one of its type, as Suits has it, that keeps the field's rules. An
@@ -17,7 +17,7 @@ QString FitsSql(const QString& value, const FieldDef& field);
 // its AutoNumber: one above the highest key and the highest number ever given that the field can hold.
 // SQLite's own numbering would fail once another program has stored a key beyond them, and a number beyond
 // them is refused, since none is left. Empty for a table without an AutoNumber.
-QString NewNumberSql(Connection& connection, const StoredTable& table, const QString& n);
+QString NewNumberSql(const StoredTable& table, const QString& n);
 
 // The field that SQLite's catalogue describes by this declared type and default.
 FieldDef ReadField(const QString& name, const QString& declaredType, const QString& defaultSql);

@@ -84,16 +84,14 @@ QString InsertSql(const StoredTable& table, const NewRow& row, const SelectPlan&
     if (!skipRefused)
         return "INSERT " + into + rows.Sql() + ") AS new";
 
-    // An amount that cannot be read arrives as Null; the row is refused by what was stored.
+    // A value that cannot be read arrives as Null; the row is refused by what was stored.
     QStringList columns = rows.OutputSql();
     QStringList readable{HasParents(table, row), SuitsFields(table, row)};
     for (const Output& output : rows.outputs) {
-        if (output.value.stored.isEmpty())
+        if (output.value.fits.isEmpty())
             continue;
         readable += "new.c" + QString::number(columns.size());
-        columns += QString("tarn_suits(%1, %2) IS NOT 0")
-                       .arg(output.value.stored)
-                       .arg(static_cast<int>(output.value.type));
+        columns += output.value.fits;
     }
     return "INSERT OR IGNORE " + into + rows.Sql(columns, true) + ") AS new WHERE " +
            JoinBalanced(readable, " AND ");
@@ -122,7 +120,9 @@ ActionPlan Translator::Action(const Command& command, bool skipRefused)
     }
 }
 
-// The new table has no keys, and its texts have no rules.
+// The new table has no keys, and its fields no rules: it holds what the selection gives, and a whole number
+// there that its field cannot hold, such as a key that another program stored as 2147483648, reads as Null by
+// the one reader of whole numbers, as it does in the table that it came from.
 ActionPlan Translator::MakeTable(const Command& command)
 {
     auto table = std::make_shared<StoredTable>();
@@ -137,7 +137,7 @@ ActionPlan Translator::MakeTable(const Command& command)
     for (const Output& output : rows.outputs)
         table->fields.push_back(
             {.name = output.column.name, .type = CommonType({&output.value, 1}), .allowZeroLength = true});
-    return {table, "CREATE TABLE " + table->Sql() + TableBodySql(*table),
+    return {table, "CREATE TABLE " + table->Sql() + TableBodySql(*table, {}, false),
             InsertSql(*table, RowFrom(rows, *table, NamesOf(table->fields)), rows, false)};
 }
 
@@ -159,7 +159,10 @@ ActionPlan Translator::Insert(const Command& command, bool skipRefused)
     }
     // Each new row's AutoNumber is given here, from the keys that fit.
     if (const FieldDef* key = table->AutoNumberField(); key && !row.fields.contains(key->name)) {
-        row.Set(*key, Typed(NewNumberSql(mConnection, *table, "row_number() OVER ()"), FieldType::Long));
+        // VALUES, one row, needs no count of the rows (a window, which SQLite must prepare and run apart).
+        const bool oneRow = command.select.from.items.empty() && command.select.from.conditions.empty() &&
+                            command.select.groupBy.empty() && !command.select.having;
+        row.Set(*key, Typed(NewNumberSql(*table, oneRow ? "1" : "row_number() OVER ()"), FieldType::Long));
         row.numbered = true;
     }
     return {.table = table, .sql = InsertSql(*table, row, rows, skipRefused)};

@@ -41,6 +41,23 @@ QString Translator::Condition(const Expr& expr, Scope& scope)
     }
 }
 
+namespace {
+
+// Two keys of tables are joined only where they are whole numbers that their fields hold: a key stored as
+// 1.5, a word or 2147483648 names no row, as Null does. Equal values fit alike, so one side is tested, the
+// narrower field where they differ. A key that does not fit makes the comparison Null, as a Null key does,
+// so that its negation is not true either.
+QString KeysFit(const Expr& expr, const std::vector<Typed>& operands)
+{
+    if (expr.name != "=" || operands.size() != 2 || operands[0].keyFits.isEmpty() ||
+        operands[1].keyFits.isEmpty())
+        return {};
+    const bool narrower = operands[1].type == FieldType::Integer && operands[0].type != FieldType::Integer;
+    return " AND (" + operands[narrower ? 1 : 0].keyFits + " OR NULL)";
+}
+
+} // namespace
+
 QString Translator::Comparison(const Expr& expr, Scope& scope)
 {
     const std::vector<Typed> operands = EmitOperands(expr, scope);
@@ -58,7 +75,7 @@ QString Translator::Comparison(const Expr& expr, Scope& scope)
         return u'(' + first + " BETWEEN " + others.join(" AND ") + u')';
     if (expr.kind == Expr::InList)
         return u'(' + first + " IN (" + others.join(", ") + "))";
-    return u'(' + first + u' ' + expr.name + u' ' + others[0] + u')';
+    return u'(' + first + u' ' + expr.name + u' ' + others[0] + KeysFit(expr, operands) + u')';
 }
 
 // "DateDiff('d', Field, date) = 0" and its like, as a range of the field that an index can serve.

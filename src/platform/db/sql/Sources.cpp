@@ -16,17 +16,40 @@ QString NewAlias()
     return u's' + QString::number(++count);
 }
 
+// Plain comparisons, which leave the key itself to the index that serves a join. A field with whole-number
+// affinity keeps a word or a binary value as it is, which sorts after every number.
+QString KeyFitsSql(const QString& column, FieldType type)
+{
+    const std::optional<NumberRange> range = type == FieldType::YesNo ? std::nullopt : RangeOf(type);
+    if (!range)
+        return {};
+    const QString within = QString("%1 BETWEEN %2 AND %3").arg(column).arg(range->lowest).arg(range->highest);
+    // The row number that an AutoNumber is can be nothing but a whole number.
+    return type == FieldType::AutoNumber ? within
+                                         : QString("%1 AND %2 = CAST(%2 AS INTEGER)").arg(within, column);
+}
+
 Source TableSource(const TablePointer& table)
 {
     Source source{.alias = NewAlias(), .sql = table->Sql(), .table = table};
-    // An amount or a quantity that its field cannot hold reads as Null, by the rule of Fits.
+    // A value that its field cannot hold reads as Null, by the rule of Fits: an amount or a quantity that is
+    // no amount, and a text longer than its field. Only another program can have stored one.
     const auto read = [&](const FieldDef& field) {
         const QString column = source.alias + u'.' + QuoteName(field.name);
-        if (field.type != FieldType::Currency && field.type != FieldType::Single)
-            return Typed(column, field.type);
+        if (field.type == FieldType::Text && field.size > 0) {
+            const QString fits = QString("length(%1) <= %2").arg(column).arg(field.size);
+            Typed value(QString("CASE WHEN %1 THEN %2 END").arg(fits, column), field.type);
+            value.fits = u'(' + fits + ") IS NOT 0";
+            return value;
+        }
+        if (field.type != FieldType::Currency && field.type != FieldType::Single) {
+            Typed value(column, field.type);
+            value.keyFits = KeyFitsSql(column, field.type);
+            return value;
+        }
         Typed value(Apply("tarn_stored", {column, QString::number(static_cast<int>(field.type))}),
                     field.type);
-        value.stored = column;
+        value.fits = QString("tarn_suits(%1, %2) IS NOT 0").arg(column).arg(static_cast<int>(field.type));
         return value;
     };
     for (const FieldDef& field : table->fields) {

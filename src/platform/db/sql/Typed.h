@@ -14,9 +14,12 @@ struct Typed {
     QString sql = "NULL";
     FieldType type = FieldType::Text;
     bool isNull = true; // the Null literal, which suits every type
-    // Of an amount read from a table: the stored value, which may be what the field cannot hold and reads as
-    // Null. A copy that skips refused rows tests it.
-    QString stored{};
+    // Of a value read from a table that reads as Null when the field cannot hold it: whether the stored value
+    // is one that the field holds. A copy that skips refused rows tests it.
+    QString fits{};
+    // Of a whole number read from a table: the test that the stored value is a whole number within the
+    // field's own range. A join asks it of its keys, since a key is a whole number or none.
+    QString keyFits{};
 
     Typed() = default;
     Typed(QString text, FieldType valueType) : sql(std::move(text)), type(valueType), isNull(false) {}
