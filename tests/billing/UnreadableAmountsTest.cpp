@@ -195,6 +195,37 @@ TEST_F(UnreadableAmounts, TheReportsTabTellsAsItIsShownAndNoPrintTellsAgain)
     EXPECT_EQ(TakeLog().count("not an amount"), 0);
 }
 
+// What the printed invoice works out from an unreadable amount is blank, never a figure without it.
+TEST_F(UnreadableAmounts, ThePrintedInvoiceShowsBlankWhatDependsOnAnUnreadableAmount)
+{
+    const struct {
+        const char* spoiler;
+        const char* named;
+        const char* shown;
+    } cases[] = {
+        {"UPDATE tblPayment SET PaymentAmt = 'ten'",
+         "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment.",
+         "Value Added Tax (10%) $125.45\nTotal $1,379.95\nAccount Balance\n"},
+        {"UPDATE tblInvoiceItems SET ItemRate = 'ten' WHERE ItemID = 2",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line.",
+         "Subtotal\nValue Added Tax (10%)\nTotal\nAccount Balance\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spoiler);
+        Spoil(c.spoiler);
+        ASSERT_TRUE(Start());
+        ChargeVat("10");
+        user.Reads(kWarning + c.named);
+        GoTo(Tab::Invoices);
+        ASSERT_EQ(Text("txtInvoiceID"), "12");
+        Menu("mnuFilePrint(1)");
+        EXPECT_THAT(printers.TakePages(), ElementsAre(Shows(c.shown)));
+        TakeLog();
+        Spoil("UPDATE tblInvoiceItems SET ItemRate = 20 WHERE InvoiceID = 12 AND ItemID = 2");
+        Spoil("UPDATE tblPayment SET PaymentAmt = 34.5");
+    }
+}
+
 TEST_F(UnreadableAmounts, TheWarningNamesTwentyOfAKindAndTheLogAll)
 {
     Spoil("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 22) "
