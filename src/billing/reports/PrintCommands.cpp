@@ -112,6 +112,7 @@ void PrintCommands::PrintReport(Destination destination)
 
 void PrintCommands::Run(const QString& layout, Destination destination, const TableMaker& makeTable)
 {
+    // Told already as the page was shown, unless a print came first.
     WarnOfUnreadableAmounts("frmMain");
     std::optional<WaitCursor> wait(std::in_place);
     PaintNow();

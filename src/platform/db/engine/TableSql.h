@@ -19,7 +19,7 @@ QString LengthFitsSql(const QString& value, const FieldDef& field);
 // its AutoNumber: one above the highest key and the highest number ever given that the field can hold.
 // SQLite's own numbering would fail once another program has stored a key beyond them, and a number beyond
 // them is refused, since none is left. Empty for a table without an AutoNumber.
-QString NewNumberSql(Connection& connection, const StoredTable& table, const QString& n);
+QString NewNumberSql(const StoredTable& table, const QString& n);
 
 // The field that SQLite's catalogue describes by this declared type and default.
 FieldDef ReadField(const QString& name, const QString& declaredType, const QString& defaultSql);
