@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 namespace tarn {
@@ -56,20 +57,27 @@ void FinishSum(sqlite3_context* context)
 // A sum of amounts by the one rule of AmountSum. SQLite zeroes the memory, which is an empty sum.
 static_assert(std::is_trivially_copyable_v<AmountSum> && std::is_trivially_destructible_v<AmountSum>);
 
+// SQLite aligns its memory to 8 bytes only, so the sum is copied in and out rather than used in place.
 void AddToMoneySum(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
         return;
-    auto* sum = static_cast<AmountSum*>(sqlite3_aggregate_context(context, sizeof(AmountSum)));
-    if (!sum)
+    void* memory = sqlite3_aggregate_context(context, sizeof(AmountSum));
+    if (!memory)
         return sqlite3_result_error_nomem(context);
-    sum->Add(Currency::FromUnits(sqlite3_value_int64(arguments[0])));
+    AmountSum sum;
+    std::memcpy(&sum, memory, sizeof sum);
+    sum.Add(Currency::FromUnits(sqlite3_value_int64(arguments[0])));
+    std::memcpy(memory, &sum, sizeof sum);
 }
 
 void FinishMoneySum(sqlite3_context* context)
 {
-    const auto* sum = static_cast<AmountSum*>(sqlite3_aggregate_context(context, 0));
-    const auto total = sum ? sum->Total() : std::nullopt;
+    const void* memory = sqlite3_aggregate_context(context, 0);
+    AmountSum sum;
+    if (memory)
+        std::memcpy(&sum, memory, sizeof sum);
+    const auto total = memory ? sum.Total() : std::nullopt;
     if (!total)
         return sqlite3_result_null(context);
     sqlite3_result_int64(context, total->Units());
