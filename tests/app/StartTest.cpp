@@ -58,11 +58,16 @@ TEST_F(Starting, EndsWithoutADatabaseOrATemplate)
     EXPECT_EQ(FindNamed("frmMain"), nullptr);
 }
 
-TEST_F(Starting, ADamagedOrForeignFileIsReportedAndLeftAloneAndOnlyTheToolsCanBeReached)
+// Another program emptied tblVersion, so no upgrade can know what the file holds.
+TEST_F(Starting, AFileThatDoesNotSayItsVersionIsToldPlainlyAndLeftAloneAndOnlyTheToolsCanBeReached)
 {
     Sql("DELETE FROM tblVersion");
     const QByteArray content = ReadFile(gDatabasePath);
-    user.ReadsErrorNotice();
+    user.LeavesDataFile(
+        "The file '" + gDatabasePath +
+            "' does not say which version of Tarnwick it was made for: its table tblVersion is "
+            "empty.",
+        false);
     ASSERT_TRUE(Start());
     EXPECT_EQ(TakeLog().count("\"frmMain\""), 1);
     EXPECT_EQ(FindNamed("frmAbout"), nullptr);
