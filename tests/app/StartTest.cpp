@@ -4,6 +4,7 @@
 #include "platform/db/Environment.h"
 #include "platform/db/engine/Connection.h"
 #include "platform/desktop/SingleInstance.h"
+#include "support/Reader.h"
 #include "support/window/RunningProgram.h"
 
 #include <QApplication>
@@ -135,6 +136,31 @@ TEST_F(Starting, ADataFileThatCannotBeUsedIsNamedWithTheReasonAndLeftAsItIs)
         EXPECT_EQ(after.isSymLink(), before.isSymLink());
         EXPECT_EQ(DataDir(), Folder());
     }
+}
+
+// A data file that lies there but that this user may not read is named with the reason, not taken for the
+// program's fault.
+TEST_F(Starting, ADataFileThatThisUserMayNotReadIsNamedWithTheReason)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can read as another user, who may not read a file of this one's";
+    const QString shared = Folder() + "/shared";
+    const QString data = shared + u'/' + kDatabaseName;
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_TRUE(QFile::rename(gDatabasePath, data));
+    SetDataDir(shared);
+    const Reader reader(shared);
+    ASSERT_EQ(seteuid(0), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(data).constData(), 0600), 0);
+    ASSERT_EQ(seteuid(65534), 0);
+
+    const QString reason = "The file '" + data + "' cannot be read: Permission denied.";
+    user.LeavesDataFile(reason, false);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(TakeLog().count(reason + "\",\"frmMain\","), 1);
+    EXPECT_FALSE(IsEnabled("mnuViewTab(3)"));
+    EXPECT_TRUE(CloseWindow());
+    EXPECT_EQ(DataDir(), shared);
 }
 
 TEST_F(Starting, ABlankDataFileCanBeMadeElsewhereAndAnotherOneChosen)
