@@ -12,8 +12,6 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 
-#include <sys/stat.h>
-
 namespace tarn {
 namespace {
 
@@ -208,14 +206,13 @@ TEST_F(MainWindow, AGuideThatCannotBeReadIsNamedWithTheReason)
     const QString message =
         "The user guide '" + copy + "' cannot be shown.\rThe file cannot be read: Permission denied.";
     user.Reads(message);
+    const QByteArray guide = ReadFile(ShippedFile("tarn.hlp"));
     ASSERT_TRUE(QDir().mkdir("elsewhere"));
     {
         const Reader reader(QDir::current().absoluteFilePath("elsewhere"));
-        ASSERT_EQ(seteuid(0), 0);
         QFile::remove(copy);
-        WriteFile(copy, ReadFile(ShippedFile("tarn.hlp")));
-        ASSERT_EQ(chmod(QFile::encodeName(copy).constData(), 0), 0);
-        ASSERT_EQ(seteuid(65534), 0);
+        WriteFile(copy, guide);
+        reader.Withhold(copy);
         Press(Qt::Key_F1);
     }
     EXPECT_EQ(user.last.sign, Sign::Warning);

@@ -503,9 +503,7 @@ TEST_F(Import, ASourceThatThisUserMayNotReadIsNamedWithTheReasonAndChangesNothin
     ASSERT_TRUE(QDir().mkdir("elsewhere"));
     {
         const Reader reader(QDir::current().absoluteFilePath("elsewhere"));
-        ASSERT_EQ(seteuid(0), 0);
-        ASSERT_EQ(chmod(QFile::encodeName(source).constData(), 0600), 0);
-        ASSERT_EQ(seteuid(65534), 0);
+        reader.Withhold(source);
         const QString reason = "The file '" + source + "' cannot be read: Permission denied.";
         user.Picks(source);
         user.Reads(reason + "\r\rAsk for access to the file and its folder, or choose another file.");
