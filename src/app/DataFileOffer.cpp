@@ -22,7 +22,7 @@ bool Repaired(const FileFault& fault)
         RepairDatabase(gDatabasePath);
         return true;
     } catch (const Error& error) {
-        WriteToLog(error.Number(), error.Description(), "frmRepair");
+        WriteToLog(error, "frmRepair");
         // As the repair of the Tools menu tells it; the file it names may be the repair's own work file.
         Tell(
             Sign::Warning,
@@ -47,8 +47,13 @@ bool UseChosen(const QString& path)
             Tell(Sign::Warning, problem->Description());
             return false;
         }
-        if (!MakeBlankDatabase(path)) {
-            Tell(Sign::Warning, "Cannot find the blank database " + kTemplateName + ".");
+        try {
+            if (!MakeBlankDatabase(path)) {
+                Tell(Sign::Warning, "Cannot find the blank database " + kTemplateName + ".");
+                return false;
+            }
+        } catch (const Error& error) {
+            Tell(Sign::Warning, error.Description());
             return false;
         }
     }
@@ -78,15 +83,15 @@ bool ChoseAnother(const FileFault& fault)
 
 bool OfferAnotherWay(const FileFault& fault)
 {
-    switch (fault.kind) {
-    case FileFault::Kind::Locked:
+    if (fault.kind == FileFault::Kind::Locked)
         return Ask(Sign::Warning,
                    fault.reason + "\r\rWait a moment for it to finish.  Do you wish to try again?");
-    case FileFault::Kind::Damaged:
-        return Repaired(fault) || ChoseAnother(fault);
-    default:
-        return ChoseAnother(fault);
+    // A second instance offers none of the Tools: the data location and the repair belong to the first.
+    if (gMultiInstance) {
+        Tell(Sign::Warning, fault.Text());
+        return false;
     }
+    return (fault.kind == FileFault::Kind::Damaged && Repaired(fault)) || ChoseAnother(fault);
 }
 
 } // namespace tarn

@@ -81,7 +81,7 @@ Opening OpenDataFile(frmAbout* splash, bool& found)
         const std::optional<FileFault> fault = FileFaultOf(error);
         if (!fault)
             throw;
-        WriteToLog(error.Number(), error.Description(), "frmMain");
+        WriteToLog(error, "frmMain");
         return OfferAnotherWay(*fault) ? Opening::Again : Opening::Failed;
     }
 }

@@ -22,7 +22,8 @@ bool MakeBlankDatabase(const QString& path)
         return false;
     // The copy is written beside its place and renamed, and never replaces a file.
     if (!blank.copy(path))
-        throw Error(Error::IoFailure, "Cannot create '" + path + "': " + blank.errorString());
+        throw Error(Error::IoFailure,
+                    "Cannot create '" + path + "': " + blank.errorString().section(": ", -1));
     QFile::setPermissions(path, blank.permissions() | QFile::WriteOwner);
     return true;
 }

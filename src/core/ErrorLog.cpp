@@ -39,6 +39,14 @@ bool WriteToLog(int number, const QString& description, const QString& source)
     }
 }
 
+bool WriteToLog(const Error& error, const QString& source)
+{
+    const QString file = error.File();
+    const bool named = file.isEmpty() || error.Description().contains(file);
+    return WriteToLog(error.Number(), named ? error.Description() : file + ": " + error.Description(),
+                      source);
+}
+
 QString NamedKeys(const QStringList& keys, bool all)
 {
     constexpr qsizetype kMostNamed = 20;
@@ -72,7 +80,7 @@ void LogError(const Error& error, const QString& source)
     // Timers go on while the user reads the message; their errors must not pile up more messages.
     static bool notifying = false;
     try {
-        const bool logged = WriteToLog(error.Number(), error.Description(), source);
+        const bool logged = WriteToLog(error, source);
         if (notifying || !gErrorNotifier)
             return;
         const QScopedValueRollback guard(notifying, true);

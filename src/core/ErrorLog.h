@@ -19,6 +19,8 @@ void LogError(const Error& error, const QString& source);
 // Appends the line alone, for bad data that the caller tells the user of in its own words: it is no fault of
 // the program, so nothing is offered to view or mail. False when the log could not be written; never throws.
 bool WriteToLog(int number, const QString& description, const QString& source);
+// The error's description, after the file that it lies in where the description does not name it.
+bool WriteToLog(const Error& error, const QString& source);
 // The keys of rows with bad data, as a message names them: "2", "2 and 3", "2, 3 and 4"; past the first 20,
 // "..., 20 and 5 more". A log line names them all.
 QString NamedKeys(const QStringList& keys, bool all = false);

@@ -54,8 +54,13 @@ void RunVersionControl(const UpgradeDialogue& user)
     RequireOwnDatabase(database);
     const Recordset row =
         database.OpenRecordset("SELECT Version, Val(Mid$(Version, 9)) AS VersionLevel FROM tblVersion");
+    // Without its version no step can be known to fit the file; so it is told as a file that cannot be used.
     if (row.Eof())
-        throw Error(Error::NoCurrentRecord, "The database does not say which version it has.");
+        throw Error(Error::NoSuchTable,
+                    QString("The file '%1' does not say which version of Tarnwick it was made for: its table "
+                            "tblVersion is empty.")
+                        .arg(database.Path()),
+                    database.Path());
     if (row["VersionLevel"].ToDouble() > kLastOldLevel) {
         // A file of a later version is left to the program that made it.
         if (row["Version"].ToText() == kSchemaVersion)

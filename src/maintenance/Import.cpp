@@ -95,12 +95,20 @@ QString OfferedTimes(const QString& condition)
            " AND " + IsNotHeldIn("tblArchive");
 }
 
+// Once the tasks are in, the same as kPartsAreHere for the copy, which refuses a time whose employee, project
+// or task is missing, as every insert that skips refused rows does; what is left is the parts' being there at
+// all and the project's client. Asked last, of the new times only: it is a search in another table.
+const QString kPartsOfCopyAreHere =
+    "offered.EmployeeID Is Not Null AND offered.ProjectID Is Not Null AND offered.TaskID Is Not Null";
+const QString kClientIsHere = "EXISTS (SELECT * FROM tblClient AS c WHERE c.ClientID = offered.ClientID)";
+
 void CopyTimes(Database& database)
 {
     // An archived time needs its number to come back, so no new row may take it.
     database.RaiseAutoNumber("tblTime", GetNextID(database, "tblArchive", "TimeID", "Fits(TimeID)"));
     database.Execute(QString("INSERT INTO tblTime (%1) SELECT %1 ").arg(GetFieldList(database, "tblTime")) +
-                     OfferedTimes(TaskComesToo(database) + " AND " + kPartsAreHere));
+                     OfferedTimes(TaskComesToo(database) + " AND " + kPartsOfCopyAreHere) + " AND " +
+                     kClientIsHere);
 }
 
 QStringList KeysOf(const std::vector<Values>& rows)

@@ -165,9 +165,11 @@ bool TimerPage::RestoreTimerState()
             "The interrupted timing cannot go on, since its start cannot be read: " +
             timer_state::StoredStart() + " in " + timer_state::FileName() +
             ". What could be read of it is on the Timer tab again, so that its time can be entered By Times.";
-    if (!missing.isEmpty())
+    if (!missing.isEmpty() && start)
         told += "The timing goes on without what can no longer be found: " + missing.join(", ") +
                 ". Choose it again before the stop.";
+    else if (!missing.isEmpty())
+        told += "What can no longer be found is left empty: " + missing.join(", ") + u'.';
     if (comments.size() > kCommentsSize)
         told +=
             QString(

@@ -60,11 +60,16 @@ TEST_F(Starting, EndsWithoutADatabaseOrATemplate)
     EXPECT_EQ(FindNamed("frmMain"), nullptr);
 }
 
-TEST_F(Starting, ADamagedOrForeignFileIsReportedAndLeftAloneAndOnlyTheToolsCanBeReached)
+// Another program emptied tblVersion, so no upgrade can know what the file holds.
+TEST_F(Starting, AFileThatDoesNotSayItsVersionIsToldPlainlyAndLeftAloneAndOnlyTheToolsCanBeReached)
 {
     Sql("DELETE FROM tblVersion");
     const QByteArray content = ReadFile(gDatabasePath);
-    user.ReadsErrorNotice();
+    user.LeavesDataFile(
+        "The file '" + gDatabasePath +
+            "' does not say which version of Tarnwick it was made for: its table tblVersion is "
+            "empty.",
+        false);
     ASSERT_TRUE(Start());
     EXPECT_EQ(TakeLog().count("\"frmMain\""), 1);
     EXPECT_EQ(FindNamed("frmAbout"), nullptr);
@@ -122,7 +127,9 @@ TEST_F(Starting, ADataFileThatCannotBeUsedIsNamedWithTheReasonAndLeftAsItIs)
         const QByteArray content = before.isFile() ? ReadFile(gDatabasePath) : QByteArray();
         user.LeavesDataFile(reason, reason == damaged);
         ASSERT_TRUE(Start());
-        EXPECT_EQ(TakeLog().count("\"frmMain\""), 1);
+        const QString log = TakeLog();
+        EXPECT_EQ(log.count("\"frmMain\""), 1);
+        EXPECT_EQ(log.count(gDatabasePath), 1) << "the log names the file";
         EXPECT_EQ(FindNamed("frmAbout"), nullptr);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
@@ -183,6 +190,18 @@ TEST_F(Starting, OptionsThatThisUserMayNotReadAreNamedWithTheReason)
     EXPECT_TRUE(CloseWindow());
 }
 
+TEST_F(Starting, ASecondInstanceOnlyTellsOfADataFileThatCannotBeUsed)
+{
+    const SingleInstance first("tarnwick");
+    WriteFile(gDatabasePath, QByteArray(500, 'a'));
+    user.Reads("The file '" + gDatabasePath +
+               "' is not a database.\r\rChoose another data file in Tools > Options, or restore a backup.");
+    ASSERT_TRUE(Start({"Multi"}));
+    EXPECT_FALSE(IsEnabled("mnuViewTab(3)") || IsEnabled("mnuTools"));
+    EXPECT_EQ(ReadFile(gDatabasePath), QByteArray(500, 'a'));
+    TakeLog();
+}
+
 TEST_F(Starting, ABlankDataFileCanBeMadeElsewhereAndAnotherOneChosen)
 {
     AddSmallFirm();
@@ -194,6 +213,9 @@ TEST_F(Starting, ABlankDataFileCanBeMadeElsewhereAndAnotherOneChosen)
     user.Answers(offer, Answer::Yes);
     user.Picks(Folder() + "/blank/letter.txt");
     user.Reads("A data file is named tarn.trd.");
+    user.Answers(offer, Answer::Yes);
+    user.Picks(Folder() + "/missing/tarn.trd");
+    user.Reads("Cannot create '" + Folder() + "/missing/tarn.trd': No such file or directory");
     user.Answers(offer, Answer::Yes);
     user.Picks(gDatabasePath);
     user.Reads("That is the data file that cannot be used.");

@@ -305,6 +305,20 @@ protected:
     }
 };
 
+TEST_F(InvoicePrinting, ALayoutCopyThatReadsAnotherTableIsNamedPlainly)
+{
+    const QString copy = QDir::current().absoluteFilePath("Invoice.rpt");
+    WriteFile(copy, ReadFile(ShippedFile("Invoice.rpt")).replace("ztblInvoice", "ztblBillingDetail"));
+    AddInvoice();
+    Open(Tab::Invoices);
+    PreviewIsRefused(
+        "The report layout '" + copy +
+        "' cannot be used.\rIt reads the table ztblBillingDetail, but the report 'Invoice' is made "
+        "of the table ztblInvoice. Mend its table, or remove it from the working folder.");
+    QFile::remove(copy);
+    EXPECT_THAT(Print(), ElementsAre(Shows("Retainer")));
+}
+
 TEST_F(InvoicePrinting, NoInvoicePrintsNothingAndANewOnePrintsWithoutAClient)
 {
     Open(Tab::Invoices);

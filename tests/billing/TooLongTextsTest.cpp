@@ -65,7 +65,11 @@ TEST_F(TooLongTexts, ReadAsNoTextOnEveryPageReportAndJob)
         bool invoiced = true;
     } cases[] = {
         {"tblTime.Comments", "TimeID = 1", QString(5'000, u'W')},
+        {"tblTime.Workstation", "TimeID = 1", longText},
         {"tblEmployee.LastName", "EmployeeID = 2", longText},
+        {"tblEmployee.FirstName", "EmployeeID = 2", longText},
+        {"tblClient.Notes", "ClientID = 2", longText},
+        {"tblClient.ContactLast", "ClientID = 2", longText},
         {"tblClient.ClientName", "ClientID = 2", longText, false},
         {"tblClient.Street", "ClientID = 2", longText},
         {"tblProject.ProjectDescription", "ClientID = 2", QString(51, u'W')},
@@ -79,6 +83,8 @@ TEST_F(TooLongTexts, ReadAsNoTextOnEveryPageReportAndJob)
         // Not too long, but due beyond the years of a file.
         {"tblInvoice.Terms", "InvoiceID = 7", "Net 3000000"},
         {"tblInvoice.PONumber", "InvoiceID = 7", longText},
+        {"tblInvoice.ClientName", "InvoiceID = 7", longText},
+        {"tblInvoice.InvoiceRange", "InvoiceID = 7", longText},
         {"tblInvoice.Notes", "InvoiceID = 7", longText},
         {"tblInvoiceItems.ItemDesc", "InvoiceID = 7", longText},
         {"tblPayment.CheckNumber", "1", longText},
@@ -108,6 +114,9 @@ TEST_F(TooLongTexts, ReadAsNoTextOnEveryPageReportAndJob)
         EXPECT_EQ(Rows("SELECT count(*) FROM tblInvoice"), QStringList{c.invoiced ? "2" : "1"});
         EXPECT_EQ(Rows("SELECT count(*) FROM tblInvoiceItems WHERE InvoiceID <> 7 AND Not Fits(ItemDesc)"),
                   QStringList{"0"});
+        if (QString(c.field) == "tblProject.ProjectDescription") {
+            EXPECT_EQ(Rows("SELECT ItemDesc FROM tblInvoiceItems WHERE InvoiceID <> 7"), QStringList{"Null"});
+        }
     }
 }
 

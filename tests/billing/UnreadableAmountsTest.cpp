@@ -171,6 +171,21 @@ TEST_F(UnreadableAmounts, AnInvoiceWithAnUnreadableLineShowsNoTotalUntilTheLineI
     EXPECT_THAT(printers.TakePages(), ElementsAre(Shows("Total $1,294.50")));
 }
 
+// The Reports tab tells as it is shown, so that the scan of the file does not delay the first print.
+TEST_F(UnreadableAmounts, TheReportsTabTellsAsItIsShownAndNoPrintTellsAgain)
+{
+    Spoil("UPDATE tblPayment SET PaymentAmt = 'ten'");
+    ASSERT_TRUE(Start());
+    user.Reads(kWarning +
+               "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment.");
+    GoTo(Tab::Reports);
+    EXPECT_EQ(TakeLog().count("not an amount"), 1);
+    Choose("dblstReports", "Accounts Receivable");
+    Menu("mnuFilePrint(1)");
+    EXPECT_THAT(printers.TakePages(), ElementsAre(AllOf(Shows("Acme"), Shows("Bolt"))));
+    EXPECT_EQ(TakeLog().count("not an amount"), 0);
+}
+
 TEST_F(UnreadableAmounts, TheWarningNamesTwentyOfAKindAndTheLogAll)
 {
     Spoil("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 22) "

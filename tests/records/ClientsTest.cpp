@@ -59,6 +59,26 @@ TEST_F(Clients, ANoteLongerThanItsFieldIsShownBlankAtOnceAndKeptByASaveOfAnother
     EXPECT_EQ(stored.Int(0), endless.size());
 }
 
+// A paste of millions of characters into a note, such as another program's note of one endless word, keeps at
+// once what its field holds: what is dropped again never reaches the box, which would lay it out for minutes.
+TEST_F(Clients, APastedNoteKeepsAtOnceWhatItsFieldHolds)
+{
+    Open(Tab::Clients);
+    int mostAdded = 0;
+    QObject::connect(Get<QPlainTextEdit>("txtClient(9)").document(), &QTextDocument::contentsChange,
+                     [&mostAdded](int, int, int added) { mostAdded = std::max(mostAdded, added); });
+    QApplication::clipboard()->setText(QString(2'000'000, u'x'));
+    Focus("txtClient(9)");
+    Menu("mnuEditItem(2)");
+    EXPECT_TRUE(Text("txtClient(9)") == QString(255, u'x'));
+    Fill("txtClient(9)", "a");
+    Press(Qt::CTRL | Qt::Key_V);
+    EXPECT_TRUE(Text("txtClient(9)") == 'a' + QString(254, u'x'));
+    EXPECT_LE(mostAdded, 255);
+    Menu(kSave);
+    EXPECT_TRUE(Stored("SELECT Notes FROM tblClient WHERE ClientID = 2") == 'a' + QString(254, u'x'));
+}
+
 TEST_F(Clients, EveryBoxIsStoredInItsFieldInTabOrder)
 {
     Open(Tab::Clients);

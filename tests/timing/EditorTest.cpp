@@ -1,4 +1,5 @@
 #include "platform/controls/Spinner.h"
+#include "platform/db/engine/Connection.h"
 #include "timing/RecordedTimesTab.h"
 
 #include <QScrollBar>
@@ -66,6 +67,45 @@ TEST_F(Editor, SavesEveryFieldAndStaysOnTheRow)
     EXPECT_EQ(Position(), "Record: 33 of 60");
     EXPECT_EQ(Text("txtRecordedHours"), "2.50");
     EXPECT_EQ(Grid().rowAt(0), 30);
+}
+
+// Another program stored a time without a start or an end, or with one that is no date: the editor opens with
+// the other in its place, or now without either, and a save mends the time.
+TEST_F(Editor, OpensATimeWithoutAStartOrAnEndForItToBeTypedAgain)
+{
+    const QString unreadable = "The recorded time numbered 1 has a start or end that is not a date.\r"
+                               "It is listed on Recorded Times without that date, and can be deleted there.";
+    const QString unstanding =
+        "The recorded time numbered 1 has no start or end, or ends before it starts.\r"
+        "No invoice, total or report counts it; type its start and end again on Recorded "
+        "Times, or delete it there.";
+    const struct {
+        const char* start;
+        const char* end;
+        const QString& warning;
+        const char* span;
+    } cases[] = {
+        {"'2026-12-03 09:00:00'", "Null", unstanding, "12/3/2026 9:00 AM - 12/3/2026 9:00 AM = 0.00"},
+        {"'2026-12-03 09:00:00'", "'abc'", unreadable, "12/3/2026 9:00 AM - 12/3/2026 9:00 AM = 0.00"},
+        {"Null", "'2026-12-03 10:30:00'", unstanding, "12/3/2026 10:30 AM - 12/3/2026 10:30 AM = 0.00"},
+        {"Null", "Null", unstanding, "12/16/2026 10:00 AM - 12/16/2026 10:00 AM = 0.00"},
+    };
+    AddDailyTimes(1, 60);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.span);
+        Connection(gDatabasePath)
+            .Run(QString("UPDATE tblTime SET StartTime = %1, EndTime = %2").arg(c.start, c.end));
+        user.Reads(c.warning);
+        Open();
+        TakeLog();
+        QString span;
+        Edit([&] {
+            span = Span();
+            Click(kSave);
+        });
+        EXPECT_EQ(span, c.span);
+        EXPECT_EQ(Text("txtRecordedHours"), "0.00");
+    }
 }
 
 TEST_F(Editor, KeepsTheRowsOwnChoicesAmongEqualNames)

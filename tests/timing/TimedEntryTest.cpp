@@ -172,10 +172,14 @@ TEST_F(TimedEntry, WaitsUntilARepairCanOpenTheDatabaseAgain)
     };
     StartTiming();
     Sql("DELETE FROM tblVersion");
-    repair([this] { user.ReadsErrorNotice(); });
+    const QString noVersion =
+        "The file '" + gDatabasePath +
+        "' does not say which version of Tarnwick it was made for: its table tblVersion "
+        "is empty.";
+    repair([&] { user.LeavesDataFile(noVersion, false); });
     TakeLog();
     EXPECT_TRUE(CloseWindow());
-    user.ReadsErrorNotice();
+    user.LeavesDataFile(noVersion, false);
     ASSERT_TRUE(Start());
     TakeLog();
 
@@ -364,6 +368,20 @@ TEST_F(TimedEntry, IsNotResumedFromAnUnreadableStartButKeepsWhatCanBeRead)
         EXPECT_EQ(Window().mTimerComments, "kept");
         EXPECT_EQ(Display(), kYesterday);
     }
+
+    Sql("UPDATE tblTask SET TaskDescription = 'Talk' WHERE TaskDescription = 'Meeting'");
+    Sql("DELETE FROM tblProject WHERE ProjectDescription = 'Build'");
+    SetRegValue(kTimerKey, "Timing", "True");
+    user.Answers(kResumeQuestion, Answer::Yes);
+    user.Reads(
+        QString(
+            "The interrupted timing cannot go on, since its start cannot be read: StartDate \"12/16/2026\", "
+            "StartTime \"abc\" in %1. What could be read of it is on the Timer tab again, so that its "
+            "time can be entered By Times.\r\rWhat can no longer be found is left empty: project 'Build'.")
+            .arg(RegKeyFile(kTimerKey)));
+    ASSERT_TRUE(Start());
+    TakeLog();
+    EXPECT_EQ(Choices(), "Adams, Ann|Acme||Talk");
 }
 
 TEST_F(TimedEntry, ASecondInstanceLeavesTheKeptTimingAlone)

@@ -83,7 +83,7 @@ struct Invoice {
 std::map<qint64, Invoice> ReadInvoices(const Database& work)
 {
     std::map<qint64, Invoice> invoices;
-    for (const Values& row : work.Select("ztblInvoice")) {
+    for (const Values& row : work.Select(kInvoiceTable)) {
         Invoice& invoice = invoices.try_emplace(row[kAt.invoiceID].ToInt(), Invoice{row, {}}).first->second;
         const bool readable = row[kAt.amountsReadable].IsNull() || row[kAt.amountsReadable].ToBool();
         if (!readable)
@@ -111,7 +111,7 @@ qint64 AddVatLines()
         line[kAt.itemAmt] = sums ? Value(sums->vat) : Value();
         line[kAt.amountsReadable] = sums.has_value();
         const QString places = QStringList(std::ssize(line), "?").join(", ");
-        added += work.ExecuteStrict("INSERT INTO ztblInvoice VALUES (" + places + ")", line);
+        added += work.ExecuteStrict("INSERT INTO " + kInvoiceTable + " VALUES (" + places + ")", line);
     }
     transaction.Commit();
     return added;
@@ -122,7 +122,7 @@ qint64 MakeTable(const QString& condition, Values parameters)
 {
     parameters.insert(parameters.begin(), {gMasks ? 1 : 0, VatRate()});
     const qint64 rows =
-        MakeWorkTable({"ztblInvoice", kColumns.join(", "), "qselInvoice WHERE " + condition, parameters});
+        MakeWorkTable({kInvoiceTable, kColumns.join(", "), "qselInvoice WHERE " + condition, parameters});
     return gVATPercent.IsZero() ? rows : rows + AddVatLines();
 }
 

@@ -6,6 +6,7 @@
 namespace tarn {
 
 inline const QString kInvoiceReportFile = "Invoice.rpt";
+inline const QString kInvoiceTable = "ztblInvoice";
 
 // Both replace the work database and return the number of rows; with none there is nothing to print.
 qint64 MakeInvoiceTable(qint64 invoiceID);

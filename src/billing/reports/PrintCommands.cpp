@@ -2,6 +2,7 @@
 
 #include "billing/invoices/InvoicesPage.h"
 #include "billing/reports/InvoiceTable.h"
+#include "billing/reports/ReportLayouts.h"
 #include "billing/reports/ReportsPage.h"
 #include "billing/reports/WorkDatabase.h"
 #include "core/ErrorLog.h"
@@ -35,6 +36,19 @@ void ReportFailed(const Error& error)
     Tell(Sign::Warning, error.Description());
 }
 
+// The layout to print, or none when the user has been told why not.
+std::optional<QString> Checked(const std::function<QString()>& layoutOf)
+{
+    try {
+        return layoutOf();
+    } catch (const Error& error) {
+        if (error.Number() != Error::BadReport)
+            throw;
+        ReportFailed(error);
+        return {};
+    }
+}
+
 } // namespace
 
 PrintCommands::PrintCommands(Shell& shell, InvoicesPage& invoices, ReportsPage& reports)
@@ -60,7 +74,10 @@ void PrintCommands::PrintInvoice(Destination destination)
     const auto invoiceID = mInvoices.InvoiceToPrint();
     if (!invoiceID || !IsReachable(destination))
         return;
-    Run(ShippedFile(kInvoiceReportFile), destination, [&] {
+    const std::optional<QString> layout = Checked(InvoiceLayout);
+    if (!layout)
+        return;
+    Run(*layout, destination, [&] {
         return mShell.mAutoGenerate ? MakeInvoiceRunTable(mInvoices.LastInvoiceID())
                                     : MakeInvoiceTable(*invoiceID);
     });
@@ -75,17 +92,11 @@ void PrintCommands::PrintReport(Destination destination)
     }
     if (!IsReachable(destination))
         return;
-    QString layout;
-    try {
-        layout = LayoutOf(*report);
-    } catch (const Error& error) {
-        if (error.Number() != Error::BadReport)
-            throw;
-        ReportFailed(error);
+    const std::optional<QString> layout = Checked([&] { return LayoutOf(*report); });
+    if (!layout)
         return;
-    }
     if (report->type != kTimeReportType) {
-        Run(layout, destination, [&] { return MakeBillingReportTable(report->id, mShell.mReportFILTER); });
+        Run(*layout, destination, [&] { return MakeBillingReportTable(report->id, mShell.mReportFILTER); });
         return;
     }
 
@@ -96,11 +107,12 @@ void PrintCommands::PrintReport(Destination destination)
             return;
         options.between = *limits;
     }
-    Run(layout, destination, [&] { return MakeTimeReportTable(options); });
+    Run(*layout, destination, [&] { return MakeTimeReportTable(options); });
 }
 
 void PrintCommands::Run(const QString& layout, Destination destination, const TableMaker& makeTable)
 {
+    // Told already as the page was shown, unless a print came first.
     WarnOfUnreadableAmounts("frmMain");
     std::optional<WaitCursor> wait(std::in_place);
     PaintNow();

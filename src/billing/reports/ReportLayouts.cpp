@@ -1,5 +1,6 @@
 #include "billing/reports/ReportLayouts.h"
 
+#include "billing/reports/InvoiceTable.h"
 #include "billing/reports/ReportTables.h"
 #include "core/Globals.h"
 #include "core/libTarnwick.h"
@@ -23,6 +24,23 @@ Error RowFault(const ListedReport& report, const QString& fault)
                 .arg(fault, kMendRow)};
 }
 
+// A copy in the working folder is the user's own; a layout beside the program is right for its own report.
+bool IsOwnCopy(const QString& path, const QString& fileName)
+{
+    return path == gAppPath + fileName;
+}
+
+void RequireCopyReads(const QString& path, const QString& reads, const QString& made, const QString& name)
+{
+    if (reads.compare(made, Qt::CaseInsensitive) == 0)
+        return;
+    throw report::InFile(path,
+                         Error(Error::BadReport, QString("It reads the table %1, but the report '%2' is made "
+                                                         "of the table %3. Mend its table, or remove it "
+                                                         "from the working folder.")
+                                                     .arg(reads, name, made)));
+}
+
 } // namespace
 
 QString LayoutOf(const ListedReport& report)
@@ -43,18 +61,22 @@ QString LayoutOf(const ListedReport& report)
                                        "one of the rows 5, 6 and 7 has a table for its layout to read.")
                                    .arg(report.type));
     const QString reads = report::ReadLayout(path).table;
-    if (reads.compare(*made, Qt::CaseInsensitive) == 0)
-        return path;
-    // A copy in the working folder is the user's own; a layout beside the program is right for its own row.
-    if (path == gAppPath + report.fileName)
-        throw report::InFile(path,
-                             Error(Error::BadReport, QString("It reads the table %1, but the report '%2' is "
-                                                             "made of the table %3. Mend its table, or "
-                                                             "remove it from the working folder.")
-                                                         .arg(reads, report.name, *made)));
-    throw RowFault(report, QString("has the ReportType '%1', so the report is made of the table %2, but its "
-                                   "layout '%3' reads %4.")
-                               .arg(report.type, *made, path, reads));
+    if (IsOwnCopy(path, report.fileName))
+        RequireCopyReads(path, reads, *made, report.name);
+    else if (reads.compare(*made, Qt::CaseInsensitive) != 0)
+        throw RowFault(report,
+                       QString("has the ReportType '%1', so the report is made of the table %2, but its "
+                               "layout '%3' reads %4.")
+                           .arg(report.type, *made, path, reads));
+    return path;
+}
+
+QString InvoiceLayout()
+{
+    const QString path = ShippedFile(kInvoiceReportFile);
+    if (IsOwnCopy(path, kInvoiceReportFile))
+        RequireCopyReads(path, report::ReadLayout(path).table, kInvoiceTable, "Invoice");
+    return path;
 }
 
 } // namespace tarn

@@ -16,5 +16,7 @@ struct ListedReport {
 // The path of the report's layout, which reads the work table that the report makes. Otherwise throws a
 // BadReport error that names the row or the layout at fault and says how to mend it.
 QString LayoutOf(const ListedReport& report);
+// The path of the invoice's layout, likewise.
+QString InvoiceLayout();
 
 } // namespace tarn

@@ -73,8 +73,9 @@ qint64 MakeTimeReportTable(const TimeReportOptions& options)
     if (options.billableOnly)
         conditions << "Billable = True";
     // A time without a date is listed without it and counts no hours; one that ends before it starts cannot
-    // stand either (core/ShownTimes), and would count hours below nothing.
-    conditions << "Not (IsDate(StartTime) AND IsDate(EndTime) AND StartTime > EndTime)";
+    // stand either (core/ShownTimes), and would count hours below nothing. The plain comparison comes first,
+    // so that only such a time is looked at further.
+    conditions << "Not (StartTime > EndTime AND IsDate(StartTime) AND IsDate(EndTime))";
 
     const QString where = conditions.isEmpty() ? "" : " WHERE " + conditions.join(" AND ");
     return MakeWorkTable({kTimeReportTable,

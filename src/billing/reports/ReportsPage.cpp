@@ -7,6 +7,7 @@
 #include "platform/controls/Events.h"
 #include "platform/controls/KeyedList.h"
 #include "platform/controls/OptionGroup.h"
+#include "ui/shared/AmountsWarning.h"
 #include "ui/shared/Lists.h"
 #include "ui/shared/Widgets.h"
 
@@ -78,6 +79,14 @@ std::vector<Command> ReportsPage::Commands() const
     if (IsNetworkPath(gAppPath))
         return {Command::Filter};
     return {Command::Filter, Command::Preview, Command::Print};
+}
+
+// The warning comes as the page is shown, before a report is chosen, so that the scan of the whole file that
+// it takes delays no print.
+void ReportsPage::Enter()
+{
+    if (!IsNetworkPath(gAppPath))
+        WarnOfUnreadableAmounts("frmMain");
 }
 
 QWidget* ReportsPage::FirstField()

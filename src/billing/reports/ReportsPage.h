@@ -21,6 +21,7 @@ public:
     void Load() override;
     void Unload() override;
     std::vector<Command> Commands() const override;
+    void Enter() override;
     QWidget* FirstField() override;
 
     void ShowFiltered(bool filtered);

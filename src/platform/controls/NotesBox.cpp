@@ -41,11 +41,18 @@ void NotesBox::SetText(const QString& text)
     }
 }
 
+void NotesBox::Insert(const QString& text)
+{
+    const qsizetype kept = document()->characterCount() - 1 - textCursor().selectedText().size();
+    insertPlainText(text.left(std::max<qsizetype>(mMaxLength - kept, 0)));
+}
+
 void NotesBox::insertFromMimeData(const QMimeData* source)
 {
-    if (source->hasText() && HasEndlessWord(source->text()))
-        setWordWrapMode(QTextOption::WrapAnywhere);
-    QPlainTextEdit::insertFromMimeData(source);
+    if (source->hasText())
+        Insert(source->text());
+    else
+        QPlainTextEdit::insertFromMimeData(source);
 }
 
 QSize NotesBox::sizeHint() const

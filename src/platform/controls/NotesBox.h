@@ -13,6 +13,9 @@ public:
 
     // In place of setPlainText, which would lay out a text of one endless word for minutes.
     void SetText(const QString& text);
+    // In place of the selection, as much as there is room for: a paste of a million characters is never laid
+    // out only to be dropped.
+    void Insert(const QString& text);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -1,5 +1,6 @@
 #include "ui/shared/EditCommands.h"
 
+#include "platform/controls/NotesBox.h"
 #include "ui/shared/Shell.h"
 
 #include <QApplication>
@@ -82,6 +83,8 @@ void EditTarget::ReplaceSelection(const QString& text) const
 {
     if (auto* line = qobject_cast<QLineEdit*>(mBox))
         line->insert(text);
+    else if (auto* notes = qobject_cast<NotesBox*>(mBox))
+        notes->Insert(text);
     else
         static_cast<QPlainTextEdit*>(mBox)->insertPlainText(text);
 }

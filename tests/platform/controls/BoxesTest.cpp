@@ -60,6 +60,18 @@ TEST_F(Boxes, NotesRefuseWhatGoesBeyondTheirLength)
     EXPECT_EQ(Text("notes"), "ab\ncd");
 }
 
+// Looking for the ends of the words of one endless word would hold the window for minutes: such a text is
+// broken anywhere, and shown whole. A text of words breaks between them.
+TEST_F(Boxes, NotesBreakAnEndlessWordAnywhereAndShowItWhole)
+{
+    const QString endless(2'000'000, u'x');
+    notes->SetText(endless);
+    EXPECT_TRUE(notes->toPlainText() == endless);
+    EXPECT_EQ(notes->wordWrapMode(), QTextOption::WrapAnywhere);
+    notes->SetText(QString("word ").repeated(400));
+    EXPECT_EQ(notes->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 TEST_F(Boxes, OnlyAChangeOfSelectionRaisesClick)
 {
     int clicks = 0;

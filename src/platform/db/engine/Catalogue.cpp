@@ -93,6 +93,11 @@ TablePointer Catalogue::ReadTable(const QString& name, const QString& schema) co
         if (candidate.type == FieldType::AutoNumber && table->primaryKey != QStringList{candidate.name})
             candidate.type = FieldType::Long;
     }
+    // Asked once here rather than at each new row: a file never loses that table once it has it, and gaining
+    // it changes the structure, which drops what was read.
+    table->sequenced =
+        table->AutoNumberField() && mConnection.Number("SELECT count(*) FROM " + schema +
+                                                       ".sqlite_schema WHERE name = 'sqlite_sequence'") > 0;
     table->parents = ReadParents(*table);
     return table;
 }

@@ -16,6 +16,7 @@ inline const QString kMainSchema = "main";
 struct StoredTable : TableDef {
     QString schema;
     std::vector<RelationDef> parents; // the relations in which this is the foreign table, without names
+    bool sequenced = false;           // its file has SQLite's table of the numbers given, sqlite_sequence
 
     // The table as SQLite's statements name it.
     QString Sql() const;

@@ -143,7 +143,7 @@ qint64 Keyset::Insert(const Changes& changes) const
             values = ValueSql(given);
         }
         names += key->name;
-        values += NewNumberSql(*mConnection, table, "1");
+        values += NewNumberSql(table, "1");
     }
     return Write("INSERT INTO " + table.Sql() + " (" + NameListSql(names) + ") VALUES (" + values.join(", ") +
                      u')',

@@ -2,7 +2,6 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/Literals.h"
-#include "platform/db/engine/Connection.h"
 #include "platform/db/engine/Statement.h"
 #include "platform/db/engine/Storage.h"
 #include "platform/db/sql/Parser.h"
@@ -70,9 +69,8 @@ struct FieldRule {
 std::vector<FieldRule> RulesOf(const FieldDef& field)
 {
     std::vector<FieldRule> rules;
-    if (field.type == FieldType::Text && field.size > 0)
-        rules.push_back(
-            {"The text is too long for the field '%1'.", "length(%1) <= " + QString::number(field.size)});
+    if (const QString fits = LengthFitsSql("%1", field); !fits.isEmpty())
+        rules.push_back({"The text is too long for the field '%1'.", fits});
     if (field.type == FieldType::Text && !field.allowZeroLength)
         rules.push_back({"The field '%1' cannot hold an empty text.", "%1 <> ''"});
     // An AutoNumber is SQLite's row number, which takes no rule of its own (FieldSql); Fits keeps it.
@@ -151,7 +149,14 @@ QString FitsSql(const QString& value, const FieldDef& field)
     return u'(' + conditions.join(" AND ") + u')';
 }
 
-QString NewNumberSql(Connection& connection, const StoredTable& table, const QString& n)
+QString LengthFitsSql(const QString& value, const FieldDef& field)
+{
+    if (field.type != FieldType::Text || field.size <= 0)
+        return {};
+    return QString("length(%1) <= %2").arg(value, QString::number(field.size));
+}
+
+QString NewNumberSql(const StoredTable& table, const QString& n)
 {
     const FieldDef* key = table.AutoNumberField();
     if (!key)
@@ -161,8 +166,7 @@ QString NewNumberSql(Connection& connection, const StoredTable& table, const QSt
     // Read backwards from the highest that fits, so that a single row is visited.
     QStringList highest{QString("(SELECT %1 FROM %2 WHERE %1 <= %3 ORDER BY %1 DESC LIMIT 1)")
                             .arg(name, table.Sql(), QString::number(range.highest))};
-    if (connection.Number("SELECT count(*) FROM " + table.schema +
-                          ".sqlite_schema WHERE name = 'sqlite_sequence'") > 0)
+    if (table.sequenced)
         highest += QString("(SELECT seq FROM %1.sqlite_sequence WHERE name = %2 AND seq BETWEEN %3 AND %4)")
                        .arg(table.schema, QuoteText(table.name), QString::number(range.lowest),
                             QString::number(range.highest));

@@ -159,7 +159,10 @@ ActionPlan Translator::Insert(const Command& command, bool skipRefused)
     }
     // Each new row's AutoNumber is given here, from the keys that fit.
     if (const FieldDef* key = table->AutoNumberField(); key && !row.fields.contains(key->name)) {
-        row.Set(*key, Typed(NewNumberSql(mConnection, *table, "row_number() OVER ()"), FieldType::Long));
+        // VALUES, one row, needs no count of the rows (a window, which SQLite must prepare and run apart).
+        const bool oneRow = command.select.from.items.empty() && command.select.from.conditions.empty() &&
+                            command.select.groupBy.empty() && !command.select.having;
+        row.Set(*key, Typed(NewNumberSql(*table, oneRow ? "1" : "row_number() OVER ()"), FieldType::Long));
         row.numbered = true;
     }
     return {.table = table, .sql = InsertSql(*table, row, rows, skipRefused)};
