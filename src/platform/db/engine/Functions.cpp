@@ -6,7 +6,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <type_traits>
 
 namespace tarn {
@@ -54,30 +54,36 @@ void FinishSum(sqlite3_context* context)
         sqlite3_result_double(context, Tidy(sum->total, sum->largest));
 }
 
-// A sum of amounts by the one rule of AmountSum. SQLite zeroes the memory, which is an empty sum; it is
-// copied in and out, since SQLite aligns it for no 128-bit number.
-static_assert(std::is_trivially_copyable_v<AmountSum>);
+// A sum of amounts by the one rule of AmountSum. SQLite zeroes the memory, which is an empty sum.
+static_assert(std::is_trivially_copyable_v<AmountSum> && std::is_trivially_destructible_v<AmountSum>);
+
+// SQLite's memory for an aggregate is aligned for 8 bytes only, and the sum's 128-bit count needs 16: the sum
+// lies at the first address within it that suits it, which is the same at every call.
+AmountSum* MoneySumOf(sqlite3_context* context, bool make)
+{
+    constexpr auto kAlign = alignof(AmountSum);
+    void* memory = sqlite3_aggregate_context(context, make ? int(sizeof(AmountSum) + kAlign) : 0);
+    if (!memory)
+        return nullptr;
+    const auto address =
+        (reinterpret_cast<std::uintptr_t>(memory) + kAlign - 1) & ~std::uintptr_t(kAlign - 1);
+    return reinterpret_cast<AmountSum*>(address);
+}
 
 void AddToMoneySum(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
         return;
-    void* memory = sqlite3_aggregate_context(context, sizeof(AmountSum));
-    if (!memory)
+    auto* sum = MoneySumOf(context, true);
+    if (!sum)
         return sqlite3_result_error_nomem(context);
-    AmountSum sum;
-    std::memcpy(&sum, memory, sizeof sum);
-    sum.Add(Currency::FromUnits(sqlite3_value_int64(arguments[0])));
-    std::memcpy(memory, &sum, sizeof sum);
+    sum->Add(Currency::FromUnits(sqlite3_value_int64(arguments[0])));
 }
 
 void FinishMoneySum(sqlite3_context* context)
 {
-    const void* memory = sqlite3_aggregate_context(context, 0);
-    AmountSum sum;
-    if (memory)
-        std::memcpy(&sum, memory, sizeof sum);
-    const auto total = memory ? sum.Total() : std::nullopt;
+    const auto* sum = MoneySumOf(context, false);
+    const auto total = sum ? sum->Total() : std::nullopt;
     if (!total)
         return sqlite3_result_null(context);
     sqlite3_result_int64(context, total->Units());

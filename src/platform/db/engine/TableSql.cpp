@@ -69,9 +69,8 @@ struct FieldRule {
 std::vector<FieldRule> RulesOf(const FieldDef& field)
 {
     std::vector<FieldRule> rules;
-    if (field.type == FieldType::Text && field.size > 0)
-        rules.push_back(
-            {"The text is too long for the field '%1'.", "length(%1) <= " + QString::number(field.size)});
+    if (const QString fits = LengthFitsSql("%1", field); !fits.isEmpty())
+        rules.push_back({"The text is too long for the field '%1'.", fits});
     if (field.type == FieldType::Text && !field.allowZeroLength)
         rules.push_back({"The field '%1' cannot hold an empty text.", "%1 <> ''"});
     // An AutoNumber is SQLite's row number, which takes no rule of its own (FieldSql); Fits keeps it.
@@ -148,6 +147,13 @@ QString FitsSql(const QString& value, const FieldDef& field)
     for (const FieldRule& rule : RulesOf(field))
         conditions += u'(' + rule.condition.arg(value) + ") IS NOT 0";
     return u'(' + conditions.join(" AND ") + u')';
+}
+
+QString LengthFitsSql(const QString& value, const FieldDef& field)
+{
+    if (field.type != FieldType::Text || field.size <= 0)
+        return {};
+    return QString("length(%1) <= %2").arg(value, QString::number(field.size));
 }
 
 QString NewNumberSql(const StoredTable& table, const QString& n)

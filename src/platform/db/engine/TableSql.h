@@ -12,6 +12,8 @@ QString NameListSql(const QStringList& names);
 // Whether the field can hold the value: one of its type, as Suits has it, that keeps the field's rules. An
 // insert that skips refused rows leaves out the others, and a selection finds them by it.
 QString FitsSql(const QString& value, const FieldDef& field);
+// The one rule of a text's length within it: whether the text fits its field. Empty for a field without one.
+QString LengthFitsSql(const QString& value, const FieldDef& field);
 
 // The number of the n-th row (n an SQL expression, from 1) that a statement adds to a table, without giving
 // its AutoNumber: one above the highest key and the highest number ever given that the field can hold.

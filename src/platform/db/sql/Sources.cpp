@@ -1,5 +1,6 @@
 // Translates what a statement reads from: tables, stored queries, unions and their joins.
 #include "platform/db/engine/Connection.h"
+#include "platform/db/engine/TableSql.h"
 #include "platform/db/sql/Parser.h"
 #include "platform/db/sql/Tokens.h"
 #include "platform/db/sql/Translator.h"
@@ -36,8 +37,7 @@ Source TableSource(const TablePointer& table)
     // no amount, and a text longer than its field. Only another program can have stored one.
     const auto read = [&](const FieldDef& field) {
         const QString column = source.alias + u'.' + QuoteName(field.name);
-        if (field.type == FieldType::Text && field.size > 0) {
-            const QString fits = QString("length(%1) <= %2").arg(column).arg(field.size);
+        if (const QString fits = LengthFitsSql(column, field); !fits.isEmpty()) {
             Typed value(QString("CASE WHEN %1 THEN %2 END").arg(fits, column), field.type);
             value.fits = u'(' + fits + ") IS NOT 0";
             return value;
