@@ -82,6 +82,9 @@ TEST_F(UnreadableAmounts, AreNamedOnceAndLeaveEveryOtherInvoiceListAndReportWork
          "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
         {"UPDATE tblInvoiceItems SET ItemRate = 92233720368547 WHERE ItemID = 2 AND InvoiceID = 12",
          "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        // A rate that is an amount, whose line to the cent is not.
+        {"UPDATE tblInvoiceItems SET ItemRate = 499999999999.995 WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spoiler);
