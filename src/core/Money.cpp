@@ -53,7 +53,7 @@ QString LineAmountSql()
 QString LineReadableSql()
 {
     return "IIf(Abs(CDbl([tblInvoiceItems].[ItemQty]) * CDbl([tblInvoiceItems].[ItemRate])) >= " +
-           QString::number(Currency::kMostAmount - 0.005, 'f', 3) +
+           QString::number(Currency::kMostStored, 'f', 3) +
            ", False, Fits([tblInvoiceItems].[ItemQty]) And Fits([tblInvoiceItems].[ItemRate]) And "
            "(IsNull([tblInvoiceItems].[InvoiceID]) Or (Not IsNull([tblInvoiceItems].[ItemQty]) And "
            "Not IsNull([tblInvoiceItems].[ItemRate]))))";
