@@ -131,6 +131,11 @@ TEST_F(AlarmsTab, QuickTimesAndSpinnersGoRoundTheClock)
     Click("optAlarmRecurrence(3)");
     Spin("spnAlarmsMonthDay", Qt::Key_Down);
     EXPECT_EQ(Text("txtAlarmsDayOfMonth"), "31st");
+    // The 31st is a day of its own on the way up too, not one past the list.
+    Spin("spnAlarmsMonthDay", Qt::Key_Down);
+    EXPECT_EQ(Text("txtAlarmsDayOfMonth"), "30th");
+    Spin("spnAlarmsMonthDay", Qt::Key_Up);
+    EXPECT_EQ(Text("txtAlarmsDayOfMonth"), "31st");
     Spin("spnAlarmsMonthDay", Qt::Key_Up);
     EXPECT_EQ(Text("txtAlarmsDayOfMonth"), "1st");
     Click("Save");
