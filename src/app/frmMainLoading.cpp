@@ -93,6 +93,7 @@ bool frmMain::Form_Load(frmAbout* splash)
     const WaitCursor wait;
     SetLoadingTrue();
 
+    Trap(FormName(), TellUnreadableOptions);
     bool found = true;
     Opening opening = Opening::Again;
     while (opening == Opening::Again) {

@@ -5,9 +5,11 @@
 #include "core/Globals.h"
 #include "core/SettingValues.h"
 #include "core/libRegistry.h"
+#include "platform/db/FileToRead.h"
 #include "platform/desktop/Region.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace tarn {
 namespace {
@@ -156,6 +158,18 @@ QString DateMask()
 QString TimeMask()
 {
     return "##" + gTimeSep + "##";
+}
+
+void TellUnreadableOptions()
+{
+    QFile file(RegKeyFile(kOptionsKey));
+    const std::optional<Error> problem = OpenToRead(file);
+    if (!problem || problem->Number() == Error::FileNotFound)
+        return;
+    LogError(Error::BadSetting,
+             QString("The options in '%1' cannot be used.\r%2\rTarnwick starts with its default options.")
+                 .arg(file.fileName(), problem->Description()),
+             kLibrarySource);
 }
 
 void WriteFirstRunDefaults()

@@ -14,6 +14,9 @@ void LoadIntlSettings();
 QString DateMask();
 QString TimeMask();
 
+// An options file that lies there but cannot be read would pass for one without options: at the start the
+// user is told why the defaults are used, with the file and the reason.
+void TellUnreadableOptions();
 // On a first start: makes the key, with the working folder as data folder.
 void WriteFirstRunDefaults();
 QString DataDir();

@@ -2,6 +2,7 @@
 
 #include "core/ErrorLog.h"
 #include "core/Money.h"
+#include "platform/desktop/Region.h"
 
 namespace tarn {
 namespace {
@@ -105,8 +106,8 @@ QString UnreadableAmountsMessage(const Database& database, bool all)
             "that depend on them are shown blank:" +
             named;
     if (!tooLarge.isEmpty())
-        paragraphs += "These sums come to more than the largest amount, 900,000,000,000,000, so they are "
-                      "shown blank:" +
+        paragraphs += QString("These sums come to more than the largest amount, %1, so they are shown blank:")
+                          .arg(FormatMoney(Currency::FromUnits(Currency::kMostUnits))) +
                       tooLarge;
     if (!strays.isEmpty())
         paragraphs +=

@@ -1,6 +1,8 @@
 #include "app/CommandTable.h"
 #include "app/frmMain.h"
 #include "core/libTarnwick.h"
+#include "support/Files.h"
+#include "support/Reader.h"
 #include "support/window/RunningProgram.h"
 
 #include <QApplication>
@@ -195,5 +197,27 @@ TEST_F(MainWindow, TheGuideNamesTheMenusAndKeysThatThereAre)
     EXPECT_EQ(wrong, QStringList());
 }
 
+// A guide that lies there but that this user may not read is named with the reason, not left unshown.
+TEST_F(MainWindow, AGuideThatCannotBeReadIsNamedWithTheReason)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can read as another user, who may not read a file of this one's";
+    const QString copy = QDir::current().absoluteFilePath("tarn.hlp");
+    const QString message =
+        "The user guide '" + copy + "' cannot be shown.\rThe file cannot be read: Permission denied.";
+    user.Reads(message);
+    const QByteArray guide = ReadFile(ShippedFile("tarn.hlp"));
+    ASSERT_TRUE(QDir().mkdir("elsewhere"));
+    {
+        const Reader reader(QDir::current().absoluteFilePath("elsewhere"));
+        QFile::remove(copy);
+        WriteFile(copy, guide);
+        reader.Withhold(copy);
+        Press(Qt::Key_F1);
+    }
+    EXPECT_EQ(user.last.sign, Sign::Warning);
+    EXPECT_EQ(Window().findChild<QTextBrowser*>("frmHelp"), nullptr);
+    EXPECT_EQ(TakeLog().count(QString(message).replace(u'\r', u' ') + "\",\"frmMain\","), 1);
+}
 } // namespace
 } // namespace tarn

@@ -1,9 +1,11 @@
 #include "app/frmMain.h"
 #include "core/Settings.h"
+#include "core/libRegistry.h"
 #include "platform/db/Database.h"
 #include "platform/db/Environment.h"
 #include "platform/db/engine/Connection.h"
 #include "platform/desktop/SingleInstance.h"
+#include "support/Reader.h"
 #include "support/window/RunningProgram.h"
 
 #include <QApplication>
@@ -142,6 +144,50 @@ TEST_F(Starting, ADataFileThatCannotBeUsedIsNamedWithTheReasonAndLeftAsItIs)
         EXPECT_EQ(after.isSymLink(), before.isSymLink());
         EXPECT_EQ(DataDir(), Folder());
     }
+}
+
+// A data file that lies there but that this user may not read is named with the reason, not taken for the
+// program's fault.
+TEST_F(Starting, ADataFileThatThisUserMayNotReadIsNamedWithTheReason)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can read as another user, who may not read a file of this one's";
+    const QString shared = Folder() + "/shared";
+    const QString data = shared + u'/' + kDatabaseName;
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_TRUE(QFile::rename(gDatabasePath, data));
+    SetDataDir(shared);
+    const Reader reader(shared);
+    reader.Withhold(data);
+
+    const QString reason = "The file '" + data + "' cannot be read: Permission denied.";
+    user.LeavesDataFile(reason, false);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(TakeLog().count(reason + "\",\"frmMain\","), 1);
+    EXPECT_FALSE(IsEnabled("mnuViewTab(3)"));
+    EXPECT_TRUE(CloseWindow());
+    EXPECT_EQ(DataDir(), shared);
+}
+
+// Options that lie there but that this user may not read would pass for none: the start says why the defaults
+// are used. (The values read before stay in this process, so the start goes on with them here.)
+TEST_F(Starting, OptionsThatThisUserMayNotReadAreNamedWithTheReason)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can read as another user, who may not read a file of this one's";
+    const QString options = RegKeyFile(kOptionsKey);
+    ASSERT_TRUE(QDir().mkdir("elsewhere"));
+    const Reader reader(QDir::current().absoluteFilePath("elsewhere"));
+    reader.Withhold(options);
+
+    const QString message = "The options in '" + options +
+                            "' cannot be used.\rThe file cannot be read: Permission denied.\rTarnwick starts "
+                            "with its default options.";
+    user.Reads(message);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(user.last.sign, Sign::Warning);
+    EXPECT_EQ(TakeLog().count(QString(message).replace(u'\r', u' ')), 1);
+    EXPECT_TRUE(CloseWindow());
 }
 
 TEST_F(Starting, ASecondInstanceOnlyTellsOfADataFileThatCannotBeUsed)

@@ -186,28 +186,28 @@ TEST_F(ItemLines, DeleteAsksAndRefreshesTheTotal)
     EXPECT_EQ(Lines(), QStringList{"1|5|1|Ink|80"});
 }
 
-// Lines are typed only while the invoice's total stays below the largest amount, 900,000,000,000,000, even
-// at 100 % VAT: its lines come to 449,999,999,999,999.99 at most.
+// Lines are typed only while the invoice's total stays below the largest amount, 500,000,000,000, even at
+// 100 % VAT: its lines come to 249,999,999,999.99 at most.
 TEST_F(ItemLines, AnInvoiceStaysPayableAtTheHighestVAT)
 {
     Open();
     ClickCell(kGrid, 0, 0);
-    Type("449999999999920\t\t1");
+    Type("249999999920\t\t1");
     user.Reads("The item could not be saved.\rThe amount is too large.");
     Press(Qt::Key_Down);
     EXPECT_EQ(Lines().first(), "1|1|2|Paper|10");
 
     ClickCell(kGrid, 0, 0);
-    Type("449999999999919");
+    Type("249999999919");
     Press(Qt::Key_Down);
-    EXPECT_EQ(Lines().first(), "1|1|449999999999919|Paper|1");
+    EXPECT_EQ(Lines().first(), "1|1|249999999919|Paper|1");
     user.WorksIn("frmOptions", [] {
         Fill("txtOptionsVAT", "100");
         Click("cmdOptions(0)");
     });
     Menu("mnuToolsOptions");
     EXPECT_EQ(Text("mskInvoiceVAT") + " " + Text("mskInvoiceTotal"),
-              "$449,999,999,999,999.00 $899,999,999,999,998.00");
+              "$249,999,999,999.00 $499,999,999,998.00");
 }
 
 } // namespace

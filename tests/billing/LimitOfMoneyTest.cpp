@@ -12,7 +12,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-const QString kTooLarge = "These sums come to more than the largest amount, 900,000,000,000,000, so they are "
+const QString kTooLarge = "These sums come to more than the largest amount, $500,000,000,000.00, so they are "
                           "shown blank:\r";
 
 class LimitOfMoney : public InvoicesTab {
@@ -39,7 +39,7 @@ protected:
 
     static void ShowInvoice(int id)
     {
-        while (Text("txtInvoiceID").toInt() != id)
+        for (int moves = 0; moves < 5 && Text("txtInvoiceID").toInt() != id; ++moves)
             Click(Text("txtInvoiceID").toInt() < id ? "Next" : "Previous");
     }
 
@@ -62,24 +62,44 @@ TEST_F(LimitOfMoney, ThreeTypedInvoicesOfOneClientOweASumThatIsNamedAndBlank)
     for (const int id : {12, 13, 15}) {
         ShowInvoice(id);
         ClickCell(kGrid, 0, 0);
-        Type("1\tWork\t400000000000000\t");
-        EXPECT_EQ(Text("mskInvoiceTotal"), "$400,000,000,000,000.00");
+        Type("1\tWork\t200000000000\t");
+        EXPECT_EQ(Text("mskInvoiceTotal"), "$200,000,000,000.00");
     }
     EXPECT_EQ(Rows("SELECT InvoiceID, ItemQty, ItemRate FROM tblInvoiceItems WHERE ItemRate > 30"),
-              (QStringList{"12|1|400000000000000", "13|1|400000000000000", "15|1|400000000000000"}));
-    EXPECT_THAT(PrintInvoice(15),
-                ElementsAre(AllOf(Shows("Total $400,000,000,000,000.00\nAccount Balance\n"))));
+              (QStringList{"12|1|200000000000", "13|1|200000000000", "15|1|200000000000"}));
+    EXPECT_THAT(PrintInvoice(15), ElementsAre(AllOf(Shows("Total $200,000,000,000.00\nAccount Balance\n"))));
 
     ASSERT_TRUE(Start());
     user.Reads(kTooLarge + "The balance of the clients Bolt: lower or delete a line or a payment of their "
                            "invoices on Invoices or Payments.");
     EXPECT_THAT(PrintReport("Accounts Receivable"),
-                ElementsAre(AllOf(Shows("Bolt 15 12/14/2026"), Shows("$400,000,000,000,000.00"),
-                                  Shows("Total\n"), Not(Shows("$1,200,000")))));
+                ElementsAre(AllOf(Shows("Bolt 15 12/14/2026"), Shows("$200,000,000,000.00"), Shows("Total\n"),
+                                  Not(Shows("$600,000")))));
     EXPECT_THAT(PrintReport("Billing History"),
-                ElementsAre(AllOf(Shows("Total for Invoice 15 $400,000,000,000,000.00"),
+                ElementsAre(AllOf(Shows("Total for Invoice 15 $200,000,000,000.00"),
                                   Shows("Total for Bolt $0.00\n"), Shows("Grand Total $5.00\n"))));
     EXPECT_EQ(TakeLog().count("more than the largest amount"), 1);
+}
+
+// The largest line that can be typed prints to the cent as the tab shows it, with its VAT.
+TEST_F(LimitOfMoney, TheLargestLineIsPrintedAsTheInvoicesTabShowsIt)
+{
+    Open();
+    ChargeVat("7.7");
+    ShowInvoice(12);
+    ClickCell(kGrid, 0, 0);
+    Type("1\tWork\t249999999999.99\t");
+    EXPECT_EQ(Text("mskInvoiceTotal"), "$269,249,999,999.99");
+    EXPECT_THAT(PrintInvoice(12),
+                ElementsAre(AllOf(Shows("Work 1.00 $249,999,999,999.99 $249,999,999,999.99"),
+                                  Shows("Value Added Tax (7.7%) $19,250,000,000.00"),
+                                  Shows("Total $269,249,999,999.99\nAccount Balance $269,249,999,999.99"))));
+    EXPECT_THAT(PrintReport("Accounts Receivable"),
+                ElementsAre(Shows("Bolt 12 12/14/2026 2 $269,249,999,999.99 $269,249,999,999.99")));
+    EXPECT_THAT(
+        PrintReport("Billing History"),
+        ElementsAre(AllOf(Shows("Work 1.00 $249,999,999,999.99 $249,999,999,999.99"),
+                          Shows("Total for Invoice 12 $269,249,999,999.99 $0.00 $269,249,999,999.99"))));
 }
 
 // What was refused at 0.1 is stored as typed; what cannot be summed on one invoice, even at 100 % VAT, is
@@ -91,16 +111,17 @@ TEST_F(LimitOfMoney, WhatCanBeTypedIsWhatCanBeStoredAndSummed)
         const char* keys;
         const char* stored; // or "" when refused
     } cases[] = {
-        {"0.1\t\t899999999000000\t", "0.1|899999999000000"},
-        {"0.1\t\t899999999900000\t", "0.1|899999999900000"},
-        {"0.5\t\t899999999999999\t", "0.5|899999999999999"},
-        {"1\t\t449999999999999.99\t", ""}, // no double holds its cents
-        {"1\t\t449999999999999\t", "1|449999999999999"},
-        {"1\t\t450000000000000\t", ""},
-        {"1\t\t461000000000000\t", ""},
-        {"1\t\t900000000000000\t", ""},
-        {"1\t\t-900000000000000\t", ""},
-        {"1\t\t-449999999999999\t", "1|-449999999999999"},
+        {"0.1\t\t499999999000\t", "0.1|499999999000"},
+        {"0.1\t\t499999999900\t", "0.1|499999999900"},
+        {"0.1\t\t499999999999.9949\t", "0.1|499999999999.9949"},
+        {"0.1\t\t499999999999.995\t", ""}, // its cents are not an amount
+        {"1\t\t249999999999.99\t", "1|249999999999.99"},
+        {"1\t\t250000000000\t", ""},
+        {"1\t\t92233720368547\t", ""},
+        {"1\t\t500000000000\t", ""},
+        {"1\t\t-500000000000\t", ""},
+        {"1\t\t-249999999999.99\t", "1|-249999999999.99"},
+        {"1\t\t-249999999999.995\t", ""}, // its amount is 250,000,000,000.00
         {"1e20\t\t1\t", ""},
     };
     Open();
@@ -134,25 +155,26 @@ TEST_F(LimitOfMoney, ASumBeyondTheLargestAmountIsBlankAndNamedOnce)
         const char* receivable = "Grand Total\n";
     } cases[] = {
         {"7.7",
-         {"INSERT INTO tblInvoiceItems VALUES (12, 1, 1, 'Work', 461000000000000)",
-          "INSERT INTO tblInvoiceItems VALUES (12, 2, 1, 'More', 461000000000000)"},
+         {"INSERT INTO tblInvoiceItems VALUES (12, 1, 1, 'Work', 260000000000)",
+          "INSERT INTO tblInvoiceItems VALUES (12, 2, 1, 'More', 260000000000)"},
          "The lines and VAT of invoices 12: lower or delete a line on Invoices.",
          12},
+        // The lines and their VAT are known, not what they come to.
         {"7.7",
-         {"INSERT INTO tblInvoiceItems VALUES (12, 1, 1, 'Work', 850000000000000)"},
+         {"INSERT INTO tblInvoiceItems VALUES (12, 1, 1, 'Work', 480000000000)"},
          "The lines and VAT of invoices 12: lower or delete a line on Invoices.",
          12},
         {"0",
-         {"INSERT INTO tblInvoiceItems VALUES (12, 1, 1, 'Work', 460000000000000)",
-          "INSERT INTO tblInvoiceItems VALUES (13, 1, 1, 'More', 460000000000000)"},
+         {"INSERT INTO tblInvoiceItems VALUES (12, 1, 1, 'Work', 260000000000)",
+          "INSERT INTO tblInvoiceItems VALUES (13, 1, 1, 'More', 260000000000)"},
          "The balance of the clients Bolt: lower or delete a line or a payment of their invoices on Invoices "
          "or Payments.",
          0,
          "Total for Bolt $0.00\nGrand Total $5.00\n"},
         {"0",
          {"INSERT INTO tblInvoiceItems VALUES (12, 1, 1, 'Work', 10)",
-          "INSERT INTO tblPayment (InvoiceID, PaymentAmt) VALUES (12, 800000000000000)",
-          "INSERT INTO tblPayment (InvoiceID, PaymentAmt) VALUES (12, 800000000000000)"},
+          "INSERT INTO tblPayment (InvoiceID, PaymentAmt) VALUES (12, 300000000000)",
+          "INSERT INTO tblPayment (InvoiceID, PaymentAmt) VALUES (12, 300000000000)"},
          "The payments of invoices 12: lower or delete a payment on Payments.",
          0,
          "Total for Invoice 12 $10.00\nTotal for Bolt $10.00\nGrand Total $40.00\n",

@@ -368,6 +368,30 @@ TEST_F(InvoicePrinting, AnInvoiceWithoutAClientIsOwedAndPrintedLikeAnyOther)
 
 // Another program has deleted a query that works out what invoices owe, and this user may not mend the file:
 // the invoice and the reports are worked out by this program's own texts all the same.
+// Another program stores an empty name where this one stores none: such an invoice has no client either, and
+// prints its own balance, not that of every invoice so named.
+TEST_F(InvoicePrinting, AnInvoiceWithAnEmptyClientNameHasNoClient)
+{
+    Connection careless(gDatabasePath);
+    careless.Run("PRAGMA ignore_check_constraints = ON");
+    careless.Run("INSERT INTO tblInvoice (InvoiceID, ClientName) VALUES (7, ''), (8, ''), (9, Null)");
+    careless.Run("INSERT INTO tblInvoiceItems VALUES (7, 1, 1, 'Maps', 22.8), (8, 1, 1, 'Prints', 17.85), "
+                 "(9, 1, 1, 'Plans', 5)");
+    Open(Tab::Invoices);
+    const std::pair<const char*, const char*> balances[] = {
+        {"Invoice 7", "Total $22.80\nAccount Balance $22.80"},
+        {"Invoice 8", "Total $17.85\nAccount Balance $17.85"},
+        {"Invoice 9", "Total $5.00\nAccount Balance $5.00"}};
+    for (const auto& [invoice, balance] : balances) {
+        EXPECT_THAT(Print(), ElementsAre(AllOf(Shows(invoice), Shows(balance))));
+        if (QString(invoice) != "Invoice 9")
+            Click("Next");
+    }
+    GoTo(Tab::Reports);
+    Choose("dblstReports", "Accounts Receivable");
+    EXPECT_THAT(Print(), ElementsAre(Shows("Grand Total $45.65 $45.65")));
+}
+
 TEST_F(InvoicePrinting, AUserWhoMayOnlyReadAFileThatLacksAMoneyQueryPrintsItsInvoicesAndReports)
 {
     AddInvoice();

@@ -71,8 +71,25 @@ TEST_F(UnreadableAmounts, AreNamedOnceAndLeaveEveryOtherInvoiceListAndReportWork
         {"UPDATE tblInvoiceItems SET ItemRate = Null WHERE ItemID = 2 AND InvoiceID = 12",
          "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
         // Each fits, but not what they come to.
-        {"UPDATE tblInvoiceItems SET ItemQty = 1e12, ItemRate = 1e6 WHERE ItemID = 2 AND InvoiceID = 12",
+        {"UPDATE tblInvoiceItems SET ItemQty = 1e10, ItemRate = 1e6 WHERE ItemID = 2 AND InvoiceID = 12",
          "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        // Whole numbers, at and past the largest amount.
+        {"UPDATE tblPayment SET PaymentAmt = 10000000000000000 WHERE PaymentID = 1",
+         "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment."},
+        {"UPDATE tblPayment SET PaymentAmt = -500000000000 WHERE PaymentID = 1",
+         "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment."},
+        {"UPDATE tblInvoiceItems SET ItemRate = 10000000000000000 WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        {"UPDATE tblInvoiceItems SET ItemRate = 92233720368547 WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        // Amounts whose cents are not an amount.
+        {"UPDATE tblInvoiceItems SET ItemRate = 499999999999.995 WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        {"UPDATE tblInvoiceItems SET ItemQty = 2, ItemRate = 249999999999.9975 WHERE ItemID = 2 AND "
+         "InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        {"UPDATE tblPayment SET PaymentAmt = 499999999999.9999 WHERE PaymentID = 1",
+         "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spoiler);
@@ -126,7 +143,7 @@ TEST_F(UnreadableAmounts, AnInvoiceWithAnUnreadableLineShowsNoTotalUntilTheLineI
 {
     Sql("INSERT INTO tblInvoiceItems VALUES (12, 3, 2, 'Parts', 5)");
     Spoil("UPDATE tblInvoiceItems SET ItemQty = 'two' WHERE ItemID = 2");
-    Spoil("UPDATE tblInvoiceItems SET ItemQty = 1e12, ItemRate = 1e6 WHERE ItemID = 3");
+    Spoil("UPDATE tblInvoiceItems SET ItemQty = 1e10, ItemRate = 1e6 WHERE ItemID = 3");
     ASSERT_TRUE(Start());
     user.Reads(kWarning + "Invoices, line 2 of invoice 12 and line 3 of invoice 12: type the quantity and "
                           "rate again on Invoices, or delete the line.");
@@ -151,7 +168,7 @@ TEST_F(UnreadableAmounts, AnInvoiceWithAnUnreadableLineShowsNoTotalUntilTheLineI
         return rows;
     };
     EXPECT_EQ(grid(), (QStringList{"10|Audit|$123.45|$1,234.50", "|Travel|$20.00|",
-                                   "1000000000000|Parts|$1,000,000.00|"}));
+                                   "10000000000|Parts|$1,000,000.00|"}));
     EXPECT_EQ(Text("mskInvoiceTotal"), "");
     Menu("mnuFilePrint(1)");
     EXPECT_THAT(printers.TakePages(),
@@ -184,6 +201,37 @@ TEST_F(UnreadableAmounts, TheReportsTabTellsAsItIsShownAndNoPrintTellsAgain)
     Menu("mnuFilePrint(1)");
     EXPECT_THAT(printers.TakePages(), ElementsAre(AllOf(Shows("Acme"), Shows("Bolt"))));
     EXPECT_EQ(TakeLog().count("not an amount"), 0);
+}
+
+// What the printed invoice works out from an unreadable amount is blank, never a figure without it.
+TEST_F(UnreadableAmounts, ThePrintedInvoiceShowsBlankWhatDependsOnAnUnreadableAmount)
+{
+    const struct {
+        const char* spoiler;
+        const char* named;
+        const char* shown;
+    } cases[] = {
+        {"UPDATE tblPayment SET PaymentAmt = 'ten'",
+         "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment.",
+         "Value Added Tax (10%) $125.45\nTotal $1,379.95\nAccount Balance\n"},
+        {"UPDATE tblInvoiceItems SET ItemRate = 'ten' WHERE ItemID = 2",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line.",
+         "Subtotal\nValue Added Tax (10%)\nTotal\nAccount Balance\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spoiler);
+        Spoil(c.spoiler);
+        ASSERT_TRUE(Start());
+        ChargeVat("10");
+        user.Reads(kWarning + c.named);
+        GoTo(Tab::Invoices);
+        ASSERT_EQ(Text("txtInvoiceID"), "12");
+        Menu("mnuFilePrint(1)");
+        EXPECT_THAT(printers.TakePages(), ElementsAre(Shows(c.shown)));
+        TakeLog();
+        Spoil("UPDATE tblInvoiceItems SET ItemRate = 20 WHERE InvoiceID = 12 AND ItemID = 2");
+        Spoil("UPDATE tblPayment SET PaymentAmt = 34.5");
+    }
 }
 
 TEST_F(UnreadableAmounts, TheWarningNamesTwentyOfAKindAndTheLogAll)

@@ -67,6 +67,12 @@ protected:
              }},
         };
         if (!reading) {
+            jobs.push_back({"a backup", [] {},
+                            [this](ScriptedUser& user, const QString& told) {
+                                user.Picks(Folder() + "/backup.trd");
+                                user.Reads(told);
+                                Menu("mnuToolsBackup");
+                            }});
             jobs.push_back({"the Recorded Times tab", [this] { GoTo(Tab::Timer); },
                             [this](ScriptedUser& user, const QString& told) {
                                 user.Reads(told);
@@ -110,6 +116,7 @@ TEST_F(HeldFile, EveryJobWaitsForAnotherWorkstationsLongWriteThenSaysSoAndWrites
         EXPECT_EQ(Contents(gDatabasePath), before);
         EXPECT_EQ(Contents("laptop.trd"), source);
         EXPECT_FALSE(IsShown("pnlProgress"));
+        EXPECT_FALSE(QFile::exists("backup.trd"));
     }
 }
 

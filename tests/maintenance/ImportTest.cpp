@@ -5,6 +5,7 @@
 #include "maintenance/Archive.h"
 #include "maintenance/Backup.h"
 #include "platform/controls/DataControl.h"
+#include "support/Reader.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -490,6 +491,26 @@ TEST_F(Import, ABadSourceIsToldPlainlyAndChangesNothing)
         EXPECT_FALSE(IsShown("pnlProgress"));
         EXPECT_EQ(Contents(gDatabasePath), before);
     }
+}
+
+// A source that lies there but that this user may not read is named with the reason.
+TEST_F(Import, ASourceThatThisUserMayNotReadIsNamedWithTheReasonAndChangesNothing)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can read as another user, who may not read a file of this one's";
+    ASSERT_TRUE(Start());
+    const QString before = Contents(gDatabasePath);
+    ASSERT_TRUE(QDir().mkdir("elsewhere"));
+    {
+        const Reader reader(QDir::current().absoluteFilePath("elsewhere"));
+        reader.Withhold(source);
+        const QString reason = "The file '" + source + "' cannot be read: Permission denied.";
+        user.Picks(source);
+        user.Reads(reason + "\r\rAsk for access to the file and its folder, or choose another file.");
+        Menu("mnuFileImport");
+        EXPECT_TRUE(TakeLog().contains(reason));
+    }
+    EXPECT_EQ(Contents(gDatabasePath), before);
 }
 
 // Opening a pipe as a database would wait for good; what the log says of it, or of a folder, must be true.

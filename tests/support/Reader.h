@@ -44,6 +44,14 @@ public:
     }
     Q_DISABLE_COPY_MOVE(Reader)
 
+    // A file that lies there but that this user may not read, not even as its owner.
+    void Withhold(const QString& file) const
+    {
+        EXPECT_EQ(seteuid(mUser), 0);
+        EXPECT_EQ(chmod(QFile::encodeName(file).constData(), 0), 0) << file.toStdString();
+        BecomeOther();
+    }
+
 private:
     uid_t Other() const { return mUser == 0 ? 65534 : mUser; }
     void BecomeOther() const { EXPECT_EQ(seteuid(Other()), 0); }

@@ -48,25 +48,14 @@ Currency Currency::FromInt(qint64 whole)
     return Narrow(Wide(whole) * kScale);
 }
 
-// Units up to this size are exact in a double, and so is a quotient or product of them rounded once.
-constexpr double kExactUnits = 0x1p53;
-
 Currency Currency::FromDouble(double number)
 {
     if (!(std::abs(number) < kMostAmount))
         throw Error(Error::Overflow, "The amount is too large.");
-    if (std::abs(number) * kScale < kExactUnits)
-        return FromUnits(std::llrint(number * kScale));
-    // number x kScale would be rounded first: a whole rate such as 899,999,999,900,000 would not read back.
+    // number x kScale is rounded, by up to half a unit near the limit; the whole part and the fraction are
+    // not, so the amount that a stored double stands for is read back exactly.
     const double whole = std::trunc(number);
     return FromUnits(static_cast<qint64>(whole) * kScale + std::llrint((number - whole) * kScale));
-}
-
-double Currency::ToDouble() const
-{
-    if (std::abs(static_cast<double>(mUnits)) < kExactUnits)
-        return static_cast<double>(mUnits) / kScale;
-    return static_cast<double>(mUnits / kScale) + static_cast<double>(mUnits % kScale) / kScale;
 }
 
 void AmountSum::Add(Currency part)

@@ -17,10 +17,13 @@ class Currency {
 public:
     static constexpr qint64 kScale = 10000;
     // The one limit of money: an amount, stored, typed or worked out, and every sum of amounts lies below it
-    // in size. FromDouble takes no number beyond it, a stored amount beyond it is unreadable, and a sum
+    // in size. Below it a stored number, which is a double, holds every amount of four decimals exactly
+    // (below 2^39). FromDouble takes no number beyond it, a stored amount beyond it is unreadable, and a sum
     // beyond it is unknown (AmountSum).
-    static constexpr double kMostAmount = 9e14;
-    static constexpr qint64 kMostUnits = 9'000'000'000'000'000'000;
+    static constexpr double kMostAmount = 5e11;
+    static constexpr qint64 kMostUnits = 5'000'000'000'000'000;
+    // A stored amount, and a line's quantity times rate, lies below this, so that its cents do too.
+    static constexpr double kMostStored = kMostAmount - 0.005;
 
     constexpr Currency() = default;
     static constexpr Currency FromUnits(qint64 tenThousandths) { return Currency(tenThousandths); }
@@ -39,8 +42,7 @@ public:
     constexpr bool IsZero() const { return mUnits == 0; }
     // Whether it lies within the limit of money.
     constexpr bool IsAmount() const { return mUnits > -kMostUnits && mUnits < kMostUnits; }
-    // The nearest double, also of a whole number beyond what a double's units count holds exactly.
-    double ToDouble() const;
+    double ToDouble() const { return static_cast<double>(mUnits) / kScale; }
     // The form that FromText reads, without trailing zeros.
     QString ToText() const;
 

@@ -2,7 +2,9 @@
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -34,8 +36,18 @@ std::optional<Error> NoDataFileAt(const QString& path)
                          .arg(path, QString::fromLocal8Bit(strerror(errno))),
                      path);
     }
-    if (S_ISREG(status.st_mode))
-        return {};
+    if (S_ISREG(status.st_mode)) {
+        // A file that this user may not read is there, and is no fault of the program's.
+        const int reading = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (reading >= 0) {
+            close(reading);
+            return {};
+        }
+        return Error(
+            Error::PermissionDenied,
+            QString("The file '%1' cannot be read: %2.").arg(path, QString::fromLocal8Bit(strerror(errno))),
+            path);
+    }
     return Error(Error::NotADatabase,
                  QString("'%1' is %2, not a data file.").arg(path, KindOf(status.st_mode)), path);
 }

@@ -18,8 +18,10 @@ protected:
         auto* fields = new FieldGrid(&window);
         fields->Add("Project", MakeTextBox("txtProject", 50));
         fields->Add("Rate", Make<MoneyBox>("mskRate"));
+        fields->Add("Number", MakeTextBox("txtNumber", 11));
         data.Bind(&Get("txtProject"), "ProjectDescription");
         data.Bind(&Get("mskRate"), "HourlyRate");
+        data.Bind(&Get("txtNumber"), "ProjectID");
         data.Refresh(gDatabasePath, "SELECT * FROM tblProject WHERE ClientID = 2");
         window.show();
         Activate(&window);
@@ -68,6 +70,23 @@ TEST_F(BoundBoxes, TextThatIsNoNumberStaysInItsBox)
     user.Reads("The record could not be saved.\rRate must be a number.");
     EXPECT_FALSE(data.MoveLast());
     EXPECT_EQ(Text("mskRate"), "lots");
+
+    // Beyond what its field holds, at either end, a number is too large and never read as another.
+    const std::tuple<const char*, const char*, const char*> tooLarge[] = {
+        {"mskRate", "-922337203685477.5808", "The amount is too large."},
+        {"mskRate", "(922,337,203,685,477.5808)", "The amount is too large."},
+        {"mskRate", "-900000000000000", "The amount is too large."},
+        {"txtNumber", "2147483648", "The number is too large."},
+        {"txtNumber", "-2147483649", "The number is too large."},
+    };
+    for (const auto& [box, typed, message] : tooLarge) {
+        SCOPED_TRACE(typed);
+        Fill(box, typed);
+        user.Reads(QString("The record could not be saved.\r") + message);
+        EXPECT_FALSE(data.MoveLast());
+        EXPECT_THAT(Stored(), ElementsAre("Design|75", "Build|50"));
+        Fill(box, QString(box) == "mskRate" ? "75" : "1");
+    }
 
     Fill("mskRate", "1,200.125");
     EXPECT_TRUE(data.MoveLast());

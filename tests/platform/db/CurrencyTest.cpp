@@ -2,6 +2,8 @@
 #include "support/Makers.h"
 #include "support/Printers.h"
 
+#include <limits>
+
 namespace tarn {
 namespace {
 
@@ -111,6 +113,49 @@ TEST(Currency, AnExponentMovesThePointBeforeTheExactValueIsRounded)
             EXPECT_FALSE(Currency::CentsFromText(row.text));
         EXPECT_EQ(Currency::IsNonzeroText(row.text), row.nonzero);
     }
+}
+
+// Below the largest amount a double holds every amount of four decimals: stored and read back, it is itself.
+TEST(Currency, EveryAmountBelowTheLimitReadsBackFromItsDouble)
+{
+    for (const char* text :
+         {"499999999999.9999", "-499999999999.9999", "499999999999.9995", "274877906943.9999",
+          "123456789012.3457", "0.0001", "-0.0001", "1234.5678", "92233720368.5477"}) {
+        SCOPED_TRACE(text);
+        const Currency amount = Amount(text);
+        EXPECT_EQ(Currency::FromDouble(amount.ToDouble()), amount);
+    }
+    EXPECT_THROW(Currency::FromDouble(5e11), Error);
+    EXPECT_THROW(Currency::FromDouble(-5e11), Error);
+}
+
+// A sum is exact in any order, and unknown beyond the largest amount or once a part is unknown.
+TEST(Currency, ASumBeyondTheLimitOrWithAnUnknownPartIsUnknown)
+{
+    const struct {
+        std::vector<std::optional<Currency>> parts;
+        std::optional<Currency> total;
+    } cases[] = {
+        {{Amount("300000000000"), Amount("199999999999.9999")}, Amount("499999999999.9999")},
+        {{Amount("300000000000"), Amount("200000000000")}, std::nullopt},
+        {{Amount("-300000000000"), Amount("-200000000000")}, std::nullopt},
+        {{Amount("400000000000"), Amount("400000000000"), Amount("-400000000000")}, Amount("400000000000")},
+        {{Amount("-400000000000"), Amount("400000000000"), Amount("400000000000")}, Amount("400000000000")},
+        {{Amount("1"), std::nullopt, Amount("2")}, std::nullopt},
+        {{Currency::FromUnits(std::numeric_limits<qint64>::max()), Currency::FromUnits(1)}, std::nullopt},
+        {{Currency::FromUnits(std::numeric_limits<qint64>::min())}, std::nullopt},
+        {{}, Currency()},
+    };
+    for (const auto& c : cases) {
+        AmountSum sum;
+        for (const auto& part : c.parts)
+            sum.Add(part);
+        EXPECT_EQ(sum.Total(), c.total);
+    }
+    AmountSum balance;
+    balance.Add(Amount("10"));
+    balance.Subtract(Amount("-499999999999.9999"));
+    EXPECT_FALSE(balance.Total());
 }
 
 } // namespace

@@ -124,11 +124,18 @@ TEST_F(Writing, NewRowsAreNumberedFromTheKeysThatFit)
     database.RaiseAutoNumber("Author", 20);
     EXPECT_EQ(byRecordset(), 20);
 
-    other.Run("INSERT INTO Author (AuthorID, Name) VALUES (2147483647, 'Last')");
+    // The highest that a Long holds is still given, by each way; one more is refused.
+    for (const std::function<qint64()>& add :
+         std::initializer_list<std::function<qint64()>>{byStatement, byRecordset}) {
+        other.Run("DELETE FROM Author WHERE AuthorID >= 2147483646 AND AuthorID <= 2147483647");
+        other.Run("INSERT INTO Author (AuthorID, Name) VALUES (2147483646, 'Next')");
+        other.Run("UPDATE sqlite_sequence SET seq = 2147483646 WHERE name = 'Author'");
+        EXPECT_EQ(add(), 2147483647);
+    }
     for (const std::function<qint64()>& add :
          std::initializer_list<std::function<qint64()>>{byStatement, byRecordset, copied})
         EXPECT_ERROR(add(), NoNumberLeft);
-    EXPECT_EQ(Rows(database, "SELECT Count(*) FROM Author"), "12");
+    EXPECT_EQ(Rows(database, "SELECT Count(*) FROM Author"), "13");
     // A copy leaves such a key behind, as Fits finds it.
     EXPECT_EQ(Rows(database, "SELECT AuthorID & '' FROM Author WHERE Not Fits(AuthorID)"),
               "9223372036854775807");
