@@ -44,8 +44,9 @@ void frmExclude::cmdExclude_Click()
     Database database = OpenDatabase();
     const Invoicing run = InvoicePreviousCycle(database, excluded);
     // The dialog stays, so that the client can be left out.
-    if (!run.unpriced.isEmpty()) {
-        Tell(Sign::Warning, UnpricedMessage(run.unpriced, "select the client to leave it out"));
+    if (const QString refused = RefusalMessage(run, "select the client to leave it out");
+        !refused.isEmpty()) {
+        Tell(Sign::Warning, refused);
         return;
     }
     mLastInvoiceID = run.number;
