@@ -46,7 +46,7 @@ const QString kTimes =
     "tblProject.ClientID = tblTime.ClientID AND tblProject.ProjectID = tblTime.ProjectID AND "
     "tblTask.TaskID = tblTime.TaskID;";
 
-const QString kLineSum = KnownSumSql(LineAmountSql(), LineReadableSql());
+const QString kLineSum = LineSumSql();
 
 // What an invoice owes, VAT included, and its parts. An invoice without lines has no row.
 const QString kInvoiceTotal = "SELECT tblInvoiceItems.InvoiceID, " + kLineSum + " + " + VatSql(kLineSum) +
