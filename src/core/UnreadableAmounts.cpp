@@ -141,7 +141,7 @@ QString TooLargeInvoiceMessage(const QStringList& projects, const QString& orEls
            " would come to more than the largest amount, " +
            FormatMoney(Currency::FromUnits(Currency::kMostUnits)) +
            ", at the highest VAT that Options allows, " + QString::number(kMostVATPercent) +
-           " %.\rLower the hourly rate in " + kProjectsPlace + " on Clients, or the hours on Recorded Times" +
+           "%.\rLower the hourly rate in " + kProjectsPlace + " on Clients, or the hours on Recorded Times" +
            (orElse.isEmpty() ? "" : ", or " + orElse) + ".";
 }
 

@@ -163,10 +163,9 @@ TEST_F(Invoicing, AFailurePartWayLeavesNoInvoice)
 // and the message names what to lower, as for a rate that cannot be read.
 TEST_F(Invoicing, NothingIsBilledPastTheLargestAmount)
 {
-    const QString limit =
-        "would come to more than the largest amount, $500,000,000,000.00, at the highest "
-        "VAT that Options allows, 100 %.\rLower the hourly rate in the client's projects on "
-        "Clients, or the hours on Recorded Times";
+    const QString limit = "would come to more than the largest amount, $500,000,000,000.00, at the highest "
+                          "VAT that Options allows, 100%.\rLower the hourly rate in the client's projects on "
+                          "Clients, or the hours on Recorded Times";
     const QStringList acme = {"1|1|Build|50", "2|1|Design|75"};
     struct Case {
         const char* rates; // of Bolt's Audit, or of Acme's two projects
