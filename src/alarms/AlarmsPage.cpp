@@ -3,6 +3,7 @@
 #include "alarms/RecurrenceFrame.h"
 #include "alarms/TimeStepper.h"
 #include "alarms/frmAlarm.h"
+#include "core/ErrorLog.h"
 #include "core/Globals.h"
 #include "core/libTarnwick.h"
 #include "platform/controls/DataControl.h"
@@ -207,9 +208,13 @@ void AlarmsPage::ShowSwitch()
     const QString picture = ShippedFile(gAlarmLoaded ? "Lighton.ico" : "Lightoff.ico");
     QFile file(picture);
     if (const std::optional<Error> problem = OpenToRead(file)) {
-        throw problem->Number() == Error::FileNotFound
-            ? Error(Error::FileNotFound, "File not found: " + picture)
-            : Error(problem->Number(), picture + ": " + problem->Description());
+        if (problem->Number() == Error::FileNotFound)
+            throw Error(Error::FileNotFound, "File not found: " + picture);
+        // Whoever keeps the files mends that: no fault of the program, and no bug report.
+        const QString message = "The picture '" + picture + "' cannot be shown.\r" + problem->Description();
+        WriteToLog(problem->Number(), message, "frmAlarm");
+        Tell(Sign::Warning, message);
+        return;
     }
     sscmdAlarmSet->setIcon(QIcon(picture));
 }

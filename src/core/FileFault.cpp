@@ -87,7 +87,14 @@ std::optional<FileFault> FileFaultOf(const Error& error)
         return {};
     const bool dataFile = IsDataFile(error.File());
     const QString name = QString("The file '%1'").arg(error.File());
-    return FileFault{*kind, error.File(), ReasonOf(*kind, error, name), RemedyOf(*kind, dataFile)};
+    // Others who merely have the file open, as a repair or an upgrade needs it alone, may keep it open all
+    // day.
+    const QString remedy =
+        error.Number() == Error::FileInUse
+            ? "Nothing has been changed.  Ask the others who have it open to close Tarnwick, "
+              "then try again."
+            : RemedyOf(*kind, dataFile);
+    return FileFault{*kind, error.File(), ReasonOf(*kind, error, name), remedy};
 }
 
 } // namespace tarn

@@ -59,11 +59,12 @@ QString LineSumSql()
 // A quantity and a rate that each fit may still come to more than an amount holds. The grid writes no line
 // without both, so one that lacks either was stored by another program: its amount is not known, and it is
 // named like one that cannot be read, rather than counted as nothing while it shows blank. An invoice without
-// lines, joined to none, has neither and owes nothing.
+// lines, joined to none, has neither and owes nothing. A product that comes to the largest amount in cents is
+// no amount either.
 QString LineReadableSql()
 {
     return "IIf(Abs(CDbl([tblInvoiceItems].[ItemQty]) * CDbl([tblInvoiceItems].[ItemRate])) >= " +
-           QString::number(static_cast<qint64>(Currency::kMostAmount)) +
+           QString::number(Currency::kMostStored, 'f', 3) +
            ", False, Fits([tblInvoiceItems].[ItemQty]) And Fits([tblInvoiceItems].[ItemRate]) And "
            "(IsNull([tblInvoiceItems].[InvoiceID]) Or (Not IsNull([tblInvoiceItems].[ItemQty]) And "
            "Not IsNull([tblInvoiceItems].[ItemRate]))))";

@@ -1,5 +1,6 @@
 #include "maintenance/frmRepair.h"
 
+#include "core/FileFault.h"
 #include "core/Globals.h"
 #include "maintenance/Repair.h"
 #include "platform/controls/Modal.h"
@@ -49,11 +50,26 @@ void frmRepair::Form_Activate(const std::function<void()>& unloadMain, const std
         Say("Database repaired.");
         Pause(1s);
         Say("Reloading...");
+    } catch (const Error& failure) {
+        Told(failure);
     } catch (const std::exception& failure) {
         Tell(Sign::None, QString::fromUtf8(failure.what()));
         hide(); // or it would cover what the loading has to say about that file
     }
     showMain();
+}
+
+// A file that others hold or that may only be read is named with what to do. A file that cannot be used at
+// all, the loading after it names again, with its offers.
+void frmRepair::Told(const Error& failure)
+{
+    using enum FileFault::Kind;
+    const std::optional<FileFault> fault = FileFaultOf(failure);
+    if (fault && (fault->kind == Locked || fault->kind == ReadOnly))
+        Tell(Sign::Warning, fault->Text());
+    else
+        Tell(Sign::None, failure.Description());
+    hide(); // or it would cover what the loading has to say about that file
 }
 
 void frmRepair::Say(const QString& message)

@@ -7,6 +7,8 @@ class QLabel;
 
 namespace tarn {
 
+class Error;
+
 class frmRepair : public Dialog {
 public:
     frmRepair();
@@ -19,6 +21,7 @@ private:
     void reject() override {}
 
     void Say(const QString& message);
+    void Told(const Error& failure);
 
     QLabel* lblMessage;
 };

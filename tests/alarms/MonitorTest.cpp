@@ -1,7 +1,9 @@
 #include "alarms/WithAlarms.h"
+#include "platform/db/Environment.h"
 #include "platform/db/engine/Connection.h"
 
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 
@@ -93,6 +95,24 @@ TEST_F(Monitor, NoAlarmIsLostWhileNobodyAnswers)
     EXPECT_EQ(Reminder(), "");
     EXPECT_EQ(Text("pnlAlarmState"), "Alarm Off");
     EXPECT_FALSE(IsEnabled("Save"));
+}
+
+// The check finds the file in another workstation's hands, says so plainly, and rings at the next one.
+TEST_F(Monitor, AnotherWorkstationsLongWriteIsToldPlainlyAndTheAlarmRingsWhenItEnds)
+{
+    const QScopedValueRollback impatient(gSqlEnvironment.lockWaitMilliseconds, 0);
+    AddAlarm("Tea", {10, 1}, kDaily);
+    SwitchOn();
+    {
+        Connection other(gDatabasePath);
+        other.Run("BEGIN EXCLUSIVE");
+        user.Reads(user.DataFileLocked());
+        RunTo("10:00:35");
+    }
+    EXPECT_TRUE(TakeLog().contains("3218,"));
+    RunTo("10:01:05");
+    EXPECT_EQ(Heard(), "Tea");
+    EXPECT_EQ(Reminder(), "10:01:00 AM\nTea");
 }
 
 TEST_F(Monitor, AnAlarmDeletedOrPutOffWhileItRingsFallsSilent)

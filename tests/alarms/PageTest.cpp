@@ -1,6 +1,9 @@
 #include "alarms/WithAlarms.h"
 #include "core/Settings.h"
+#include "core/libTarnwick.h"
 #include "platform/db/engine/Connection.h"
+#include "support/Files.h"
+#include "support/Reader.h"
 
 #include <QApplication>
 
@@ -128,6 +131,11 @@ TEST_F(AlarmsTab, QuickTimesAndSpinnersGoRoundTheClock)
     Click("optAlarmRecurrence(3)");
     Spin("spnAlarmsMonthDay", Qt::Key_Down);
     EXPECT_EQ(Text("txtAlarmsDayOfMonth"), "31st");
+    // The 31st is a day of its own on the way up too, not one past the list.
+    Spin("spnAlarmsMonthDay", Qt::Key_Down);
+    EXPECT_EQ(Text("txtAlarmsDayOfMonth"), "30th");
+    Spin("spnAlarmsMonthDay", Qt::Key_Up);
+    EXPECT_EQ(Text("txtAlarmsDayOfMonth"), "31st");
     Spin("spnAlarmsMonthDay", Qt::Key_Up);
     EXPECT_EQ(Text("txtAlarmsDayOfMonth"), "1st");
     Click("Save");
@@ -158,6 +166,33 @@ TEST_F(AlarmsTab, APendingAlarmIsSavedByAnotherHeaderAnotherEmployeeAndClosing)
     Menu("mnuViewTab(7)");
     EXPECT_TRUE(CloseWindow());
     EXPECT_EQ(Stored("EmployeeID, Format(AlarmTime, 'h:nn')"), "2|10:10; 2|10:30; 3|11:00");
+}
+
+// A bulb's picture that lies there but that this user may not read is named with the reason; the alarm is on
+// all the same.
+TEST_F(AlarmsTab, ABulbThatCannotBeReadIsNamedWithTheReasonAndTheAlarmGoesOn)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can read as another user, who may not read a file of this one's";
+    AddAlarm("Tea", {16, 0});
+    StartAsAnn();
+    const QString copy = QDir::current().absoluteFilePath("Lighton.ico");
+    const QByteArray picture = ReadFile(ShippedFile("Lighton.ico"));
+    ASSERT_TRUE(QDir().mkdir("elsewhere"));
+    const QString message =
+        "The picture '" + copy + "' cannot be shown.\rThe file cannot be read: Permission denied.";
+    {
+        const Reader reader(QDir::current().absoluteFilePath("elsewhere"));
+        QFile::remove(copy);
+        WriteFile(copy, picture);
+        reader.Withhold(copy);
+        user.Reads(message);
+        Click("sscmdAlarmSet");
+    }
+    EXPECT_EQ(user.last.sign, Sign::Warning);
+    EXPECT_TRUE(gAlarmLoaded);
+    EXPECT_EQ(Text("pnlAlarmState"), "Alarm On");
+    EXPECT_EQ(TakeLog().count(QString(message).replace(u'\r', u' ') + "\",\"frmAlarm\","), 1);
 }
 
 TEST_F(AlarmsTab, DeleteSelectsTheFirstAlarmLeftAndTheLastOneSwitchesOff)

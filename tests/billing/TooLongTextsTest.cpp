@@ -45,6 +45,14 @@ protected:
                  {text});
     }
 
+    static qint64 StoredLength(const QString& field, const QString& where)
+    {
+        Connection file(gDatabasePath);
+        Statement stored = file.Prepare(QString("SELECT length(%2) FROM %1 WHERE %3")
+                                            .arg(field.section(u'.', 0, 0), field.section(u'.', 1), where));
+        return stored.Step() ? stored.Int(0) : -1;
+    }
+
     QStringList Print()
     {
         Menu("mnuFilePrint(1)");
@@ -107,6 +115,8 @@ TEST_F(TooLongTexts, ReadAsNoTextOnEveryPageReportAndJob)
         }
         GoTo(Tab::Invoices);
         EXPECT_THAT(Print(), AllOf(SizeIs(1), Each(Not(Shows(shown)))));
+        // Showing it on every page replaced nothing that the user did not touch.
+        EXPECT_EQ(StoredLength(c.field, c.where), c.text.size());
         user.WorksIn("frmExclude", [] { Click("cmdExclude(0)"); });
         if (!c.invoiced)
             user.Reads("No records exist for the defined criteria");

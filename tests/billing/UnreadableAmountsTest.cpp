@@ -82,6 +82,14 @@ TEST_F(UnreadableAmounts, AreNamedOnceAndLeaveEveryOtherInvoiceListAndReportWork
          "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
         {"UPDATE tblInvoiceItems SET ItemRate = 92233720368547 WHERE ItemID = 2 AND InvoiceID = 12",
          "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        // Amounts whose cents are not an amount.
+        {"UPDATE tblInvoiceItems SET ItemRate = 499999999999.995 WHERE ItemID = 2 AND InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        {"UPDATE tblInvoiceItems SET ItemQty = 2, ItemRate = 249999999999.9975 WHERE ItemID = 2 AND "
+         "InvoiceID = 12",
+         "Invoices, line 2 of invoice 12: type the quantity and rate again on Invoices, or delete the line."},
+        {"UPDATE tblPayment SET PaymentAmt = 499999999999.9999 WHERE PaymentID = 1",
+         "Payments 1 (invoice 12): type the amount again on Payments, or delete the payment."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spoiler);

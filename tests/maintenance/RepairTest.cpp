@@ -2,9 +2,13 @@
 
 #include "Firm.h"
 #include "app/frmMain.h"
+#include "core/Settings.h"
+#include "platform/db/Environment.h"
 #include "support/OtherUser.h"
+#include "support/Reader.h"
 
 #include <QPointer>
+#include <QScopedValueRollback>
 
 namespace tarn {
 namespace {
@@ -137,12 +141,55 @@ TEST_F(Repair, AnotherUserOrALeftoverWorkFileStopsIt)
     const QByteArray before = ReadFile(gDatabasePath);
     {
         const OtherUser other(gDatabasePath);
-        Repairs("The file '" + gDatabasePath + "' is in use by another user.");
+        Repairs(
+            "The file '" + gDatabasePath +
+            "' is in use by another user.\r\rNothing has been changed.  Ask the others who have it open to "
+            "close Tarnwick, then try again.");
     }
     WriteFile("tarn.tdb", "keep me");
     Repairs("The file '" + Folder() + "/tarn.tdb' already exists.");
     EXPECT_EQ(ReadFile("tarn.tdb"), "keep me");
     EXPECT_EQ(ReadFile(gDatabasePath), before);
+}
+
+TEST_F(Repair, AnotherWorkstationsLongWriteIsToldWithWhatToDoAndChangesNothing)
+{
+    const QScopedValueRollback impatient(gSqlEnvironment.lockWaitMilliseconds, 0);
+    ASSERT_TRUE(Start());
+    const QString before = Contents(gDatabasePath);
+    const QStringList files = FilesIn();
+    Connection other(gDatabasePath);
+    other.Run("BEGIN EXCLUSIVE");
+    user.Answers(kQuestion, Answer::Yes);
+    user.Reads(user.DataFileLocked());
+    // The loading after it meets the same write, which then ends.
+    user.Answers("The file '" + gDatabasePath +
+                     "' is in use: another workstation is writing to it.\r\rWait a moment for it to finish.  "
+                     "Do you wish to try again?",
+                 Answer::Yes, [&] { other.Run("ROLLBACK"); });
+    Menu("mnuToolsRepair");
+    Settle();
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_TRUE(IsEnabled("mnuViewTab(3)"));
+    EXPECT_TRUE(TakeLog().contains("3218,"));
+    EXPECT_EQ(Contents(gDatabasePath), before);
+    EXPECT_EQ(FilesIn(), files);
+}
+
+TEST_F(Repair, AFileThatMayOnlyBeReadIsToldWithWhatToDo)
+{
+    const QString shared = Folder() + "/shared";
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_TRUE(QFile::rename(gDatabasePath, shared + u'/' + kDatabaseName));
+    SetDataDir(shared);
+    const QString before = Contents(shared + u'/' + kDatabaseName);
+    {
+        const Reader reader(shared);
+        ASSERT_TRUE(Start());
+        Repairs(user.DataFileReadOnly());
+        EXPECT_TRUE(CloseWindow());
+    }
+    EXPECT_EQ(Contents(gDatabasePath), before);
 }
 
 TEST_F(Repair, ALinkToTheDatabaseStaysALink)

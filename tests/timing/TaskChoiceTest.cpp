@@ -72,6 +72,31 @@ TEST_F(TaskChoice, ATimeThatTheListCannotShowIsPassedOver)
     EXPECT_EQ(Display(), "|||");
 }
 
+// Another program stored choices whose keys their fields cannot hold. None is offered, since a time recorded
+// with one would name a record that does not exist.
+TEST_F(TaskChoice, AChoiceWhoseKeyItsFieldCannotHoldIsNotOffered)
+{
+    Connection file(gDatabasePath);
+    file.Run("PRAGMA foreign_keys = OFF");
+    file.Run("PRAGMA ignore_check_constraints = ON");
+    for (const char* row : {"INSERT INTO tblProject VALUES (2, 1.5, 'Half', 10, Null)",
+                            "INSERT INTO tblProject VALUES (2, 'abc', 'Word', 10, Null)",
+                            "INSERT INTO tblProject VALUES (2, X'00FF', 'Binary', 10, Null)",
+                            "INSERT INTO tblProject VALUES (2, 2147483648, 'Far', 10, Null)",
+                            "INSERT INTO tblEmployee (EmployeeID, LastName) VALUES (2147483648, 'Far')",
+                            "INSERT INTO tblClient (ClientID, ClientName) VALUES (2147483648, 'Far')",
+                            "INSERT INTO tblTask VALUES (2147483648, 'Far')"})
+        file.Run(row);
+    ASSERT_TRUE(Start());
+    const QStringList lists[] = {Items("cboTimerEmployees"), Items("cboTimerClients"),
+                                 Items("cboTimerProjects"), Items("cboTimerTasks")};
+    for (const QStringList& items : lists) {
+        for (const char* stray : {"Half", "Word", "Binary", "Far", "", "Far, "})
+            EXPECT_FALSE(items.contains(stray)) << items.join(u'|').toStdString();
+    }
+    EXPECT_EQ(lists[2], (QStringList{"Design", "Build"}));
+}
+
 class FirstStart : public TimerTab {
 protected:
     FirstStart() : TimerTab(BlankFile()) {}

@@ -202,10 +202,22 @@ void InvoicesPage::dcboInvoiceClients_Click()
     const BilledClient client = ReadBilledClient(OpenDatabase(), dtaInvoiceClients.Field("ClientID").ToInt());
     tgrdInvoiceItems->SetClient(client);
     // The arrow keys choose every client on the way, and the terms must be those of the last.
-    if (dcboInvoiceTerms->BoundText().isEmpty() || mTermsProposed) {
+    if (mTermsProposed || HasNoTerms()) {
         dcboInvoiceTerms->SetBoundText(client.terms);
         mTermsProposed = true;
     }
+}
+
+// Terms that another program stored too long for their field show blank, but they are the invoice's own and
+// stay as stored until the user chooses others: only an invoice without terms takes its client's.
+bool InvoicesPage::HasNoTerms()
+{
+    if (!dcboInvoiceTerms->BoundText().isEmpty())
+        return false;
+    const std::optional<qint64> invoice = CurrentInvoiceID();
+    return !invoice || !OpenDatabase()
+                            .Lookup("SELECT Not Fits(Terms) FROM tblInvoice WHERE InvoiceID = ?", {*invoice})
+                            .ToBool();
 }
 
 void InvoicesPage::txtInvoiceNotes_Change()

@@ -72,6 +72,7 @@ private:
     void ShowTotal();
     bool FindClient();
     void dcboInvoiceClients_Click();
+    bool HasNoTerms();
     void txtInvoiceNotes_Change();
     void sscmdInvoiceNotes_Click();
 

@@ -22,6 +22,8 @@ public:
     // beyond it is unknown (AmountSum).
     static constexpr double kMostAmount = 5e11;
     static constexpr qint64 kMostUnits = 5'000'000'000'000'000;
+    // A stored amount, and a line's quantity times rate, lies below this, so that its cents do too.
+    static constexpr double kMostStored = kMostAmount - 0.005;
 
     constexpr Currency() = default;
     static constexpr Currency FromUnits(qint64 tenThousandths) { return Currency(tenThousandths); }

@@ -20,8 +20,12 @@ bool RefillList(KeyedList& list, const QString& query)
     return Trap(kLibrarySource, [&] {
         const auto rows = OpenDatabase().Select(query);
         list.Clear();
-        for (const Values& row : rows)
-            list.AddItem(FormatValue(row.at(1)), row.at(0).ToInt());
+        // A key that its field cannot hold reads as none, and a choice without its key could only be
+        // stored as a record that does not exist, so it is not offered.
+        for (const Values& row : rows) {
+            if (!row.at(0).IsNull())
+                list.AddItem(FormatValue(row.at(1)), row.at(0).ToInt());
+        }
     });
 }
 

@@ -59,14 +59,14 @@ QString StoredDate(DateTime moment)
 
 double StoredAmount(Currency amount)
 {
-    if (Currency::FromDouble(amount.ToDouble()) != amount)
+    if (!IsAmount(amount.ToDouble()) || Currency::FromDouble(amount.ToDouble()) != amount)
         throw Error(Error::Overflow, "The amount is too large.");
     return amount.ToDouble();
 }
 
 bool IsAmount(double number)
 {
-    return std::abs(number) < Currency::kMostAmount;
+    return std::abs(number) < Currency::kMostStored;
 }
 
 std::string_view TextOf(sqlite3_value* value)

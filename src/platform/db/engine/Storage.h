@@ -29,7 +29,7 @@ QString StoredDate(DateTime moment);
 double StoredAmount(Currency amount);
 
 std::string_view TextOf(sqlite3_value* value);
-// Whether a number lies within what a Currency holds; NaN does not.
+// Whether a number lies within what a stored amount may be (Currency::kMostStored); NaN does not.
 bool IsAmount(double number);
 // Whether a field of that type may hold the value: a date in the stored form, a number, a whole number, a
 // text without a NUL (never a binary value). Null suits every type.
