@@ -298,6 +298,24 @@ TEST_F(Invoicing, AllWaysOfInvoicingGiveTheSameHours)
     }
 }
 
+// A project that another program keyed 1.5 or 'abc' reads as keyless, never as the project numbered 0 beside
+// it: it is neither billed with that project's hours nor offered as a line.
+TEST_F(Invoicing, AProjectWithoutAKeyThatItsFieldHoldsTakesNoOtherProjectsHours)
+{
+    Connection file(gDatabasePath);
+    file.Run("PRAGMA ignore_check_constraints = ON");
+    for (const char* project :
+         {"(2, 0, 'Zero', 20, Null)", "(2, 1.5, 'Half', 10, Null)", "(2, 'abc', 'Word', 30, Null)"})
+        file.Run(QString("INSERT INTO tblProject VALUES %1").arg(project));
+    AddHour(8, 2, 0);
+    Open();
+    RunForAll();
+    EXPECT_EQ(Lines(), QStringList{"1|1|1|Zero|20"});
+    ClickCell(kGrid, 1, 1);
+    Type("Half\t\t");
+    EXPECT_EQ(Lines(), (QStringList{"1|1|1|Zero|20", "1|2|1|Half|0"}));
+}
+
 // Another program stored times that lack a part; the list shows none of them, so nothing counts them.
 TEST_F(Invoicing, WhatIsBilledAndReportedIsWhatTheListShows)
 {

@@ -18,10 +18,15 @@ BilledClient ReadBilledClient(const Database& database, qint64 clientID)
          database.Select("SELECT ProjectID, ProjectDescription, HourlyRate, PONumber, Fits(HourlyRate) "
                          "FROM tblProject WHERE ClientID = ? "
                          "ORDER BY ProjectDescription, HourlyRate, PONumber, ProjectID",
-                         {clientID}))
+                         {clientID})) {
+        // A key that its field cannot hold reads as none: such a project has no times of its own, and must
+        // take no other project's.
+        if (row[0].IsNull())
+            continue;
         client.projects.push_back({row[0].ToInt(), row[1].ToText(),
                                    row[4].ToBool() ? std::optional(row[2].ToCurrency()) : std::nullopt,
                                    row[3].ToText()});
+    }
     return client;
 }
 
