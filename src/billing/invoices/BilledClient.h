@@ -33,10 +33,14 @@ QStringList UnpricedLines(const std::vector<NewInvoice>& invoices);
 QStringList TooLargeLines(const std::vector<NewInvoice>& invoices);
 
 // What a command that writes invoices did: the number it gives back, or, when it wrote nothing for want of a
-// readable rate or past the limit of money, the lines that stand in the way.
+// readable rate or past the limit of money, the lines that stand in the way. An automatic run also names the
+// clients that it cannot invoice: by number those without a name that can be read, by name those whose terms
+// cannot be read.
 struct Invoicing {
     qint64 number = 0;
     QStringList unpriced{};
+    QStringList unnamed{};
+    QStringList unreadableTerms{};
     QStringList tooLarge{};
 
     bool Refused() const { return !unpriced.isEmpty() || !tooLarge.isEmpty(); }

@@ -43,12 +43,15 @@ void frmExclude::cmdExclude_Click()
         excluded += entry->text();
     Database database = OpenDatabase();
     const Invoicing run = InvoicePreviousCycle(database, excluded);
+    const QString leftOut = LeftOutMessage(run);
     // The dialog stays, so that the client can be left out.
     if (const QString refused = RefusalMessage(run, "select the client to leave it out");
         !refused.isEmpty()) {
-        Tell(Sign::Warning, refused);
+        Tell(Sign::Warning, refused + (leftOut.isEmpty() ? "" : "\r\r" + leftOut));
         return;
     }
+    if (!leftOut.isEmpty())
+        Tell(Sign::Warning, leftOut);
     mLastInvoiceID = run.number;
     accept();
 }
