@@ -1,5 +1,6 @@
 // The texts of the stored queries.
 #include "core/Money.h"
+#include "core/ShownTimes.h"
 #include "core/schema/Schema.h"
 #include "platform/db/Error.h"
 
@@ -35,7 +36,7 @@ const QString kReportTimes =
     "tblProject.ClientID) INNER JOIN (tblEmployee INNER JOIN tblTime ON tblEmployee.EmployeeID = "
     "tblTime.EmployeeID) ON (tblProject.ProjectID = tblTime.ProjectID) AND (tblProject.ClientID = "
     "tblTime.ClientID)) ON tblTask.TaskID = tblTime.TaskID" +
-    kLetterhead;
+    kLetterhead + " WHERE " + HasItsOwnKey("tblTime");
 
 const QString kTimes =
     "SELECT tblTime.TimeID, [LastName] & ', ' & [FirstName] AS Employee, tblClient.ClientName, "
@@ -44,7 +45,8 @@ const QString kTimes =
     "FROM tblTime, tblEmployee, tblClient, tblProject, tblTask "
     "WHERE tblEmployee.EmployeeID = tblTime.EmployeeID AND tblClient.ClientID = tblProject.ClientID AND "
     "tblProject.ClientID = tblTime.ClientID AND tblProject.ProjectID = tblTime.ProjectID AND "
-    "tblTask.TaskID = tblTime.TaskID;";
+    "tblTask.TaskID = tblTime.TaskID AND " +
+    HasItsOwnKey("tblTime") + ';';
 
 const QString kLineSum = LineSumSql();
 
