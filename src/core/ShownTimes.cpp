@@ -22,9 +22,8 @@ QString PartsOf(const QString& time)
 
 QString HasItsOwnKey(const QString& time)
 {
-    // The key is a row number, a whole number always: a range test, which the index serves.
-    const NumberRange range = *RangeOf(FieldType::AutoNumber);
-    return QString("%1.TimeID BETWEEN %2 AND %3").arg(time).arg(range.lowest).arg(range.highest);
+    // The key is a row number, a whole number always.
+    return InRangeSql(time + ".TimeID", FieldType::AutoNumber);
 }
 
 QString FromShownTimes()

@@ -1,6 +1,7 @@
 #include "timing/RecordedTimes.h"
 
 #include "core/BillingCycle.h"
+#include "core/ErrorLog.h"
 #include "core/Hours.h"
 #include "core/ShownTimes.h"
 #include "core/libTarnwick.h"
@@ -49,7 +50,8 @@ std::vector<qint64> ShownTimesWhere(const QString& condition)
 std::vector<qint64> KeysOfTimes(const Database& database, const QString& from)
 {
     std::vector<qint64> timeIds;
-    for (const Values& row : database.Select("SELECT TimeID & '' " + from + " ORDER BY TimeID"))
+    for (const Values& row :
+         database.Select("SELECT " + KeyAsStored("TimeID") + u' ' + from + " ORDER BY TimeID"))
         timeIds.push_back(row[0].ToText().toLongLong());
     return timeIds;
 }

@@ -50,12 +50,15 @@ const QString kTimes =
 
 const QString kLineSum = LineSumSql();
 
-// What an invoice owes, VAT included, and its parts. An invoice without lines has no row.
+// What an invoice owes, VAT included, and its parts. An invoice without lines has no row. A line whose
+// invoice number no invoice can have belongs to none, even one that another program numbered alike, as in a
+// join.
 const QString kInvoiceTotal = "SELECT tblInvoiceItems.InvoiceID, " + kLineSum + " + " + VatSql(kLineSum) +
                               " AS InvoiceAmt, " + kLineSum + " AS InvoiceSubtotal, " + VatSql(kLineSum) +
                               " AS InvoiceVAT "
-                              "FROM tblInvoiceItems "
-                              "GROUP BY tblInvoiceItems.InvoiceID;";
+                              "FROM tblInvoiceItems WHERE " +
+                              InRangeSql("tblInvoiceItems.InvoiceID", FieldType::Long) +
+                              " GROUP BY tblInvoiceItems.InvoiceID;";
 
 // Of an invoice joined to qaggInvoiceTotal and qaggInvoicePaymentTotals. An invoice without lines owes 0, one
 // without payments has paid 0; one with an amount that cannot be read owes or has paid Null.
