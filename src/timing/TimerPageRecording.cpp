@@ -171,10 +171,9 @@ bool TimerPage::RestoreTimerState()
     else if (!missing.isEmpty())
         told += "What can no longer be found is left empty: " + missing.join(", ") + u'.';
     if (comments.size() > kCommentsSize)
-        told +=
-            QString(
-                "Its comments were longer than the %1 characters that a time holds; the first %1 are kept.")
-                .arg(kCommentsSize);
+        told += QString("The timing's comments were longer than the %1 characters that a time holds; the "
+                        "first %1 are kept.")
+                    .arg(kCommentsSize);
     if (!told.isEmpty())
         LogError(Error::BadSetting, told.join("\r\r"), kLibrarySource);
     return start.has_value();

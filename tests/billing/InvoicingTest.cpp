@@ -212,6 +212,67 @@ TEST_F(Invoicing, NothingIsBilledWhenTheSecondProjectsRateCannotBeRead)
     TakeLog();
 }
 
+// Another program stored a client's name, and another's terms, longer than their fields hold: the run cannot
+// invoice them, so it does not offer them and names them where it tells what it could not bill. A client
+// without terms is offered and gets no invoice, without a word.
+TEST_F(Invoicing, ARunNamesTheClientsWhoseNameOrTermsCannotBeRead)
+{
+    Sql("INSERT INTO tblClient (ClientID, ClientName, TermsID) VALUES (4, 'Cove', 2)");
+    Sql("INSERT INTO tblClient (ClientID, ClientName) VALUES (5, 'Dale')");
+    for (const int client : {4, 5}) {
+        Sql("INSERT INTO tblProject (ClientID, ProjectID, ProjectDescription, HourlyRate) "
+            "VALUES (?, 1, 'Dig', 60)",
+            {client});
+    }
+    for (const int client : {2, 3, 4, 5})
+        AddHour(5 + client, client, 1);
+    {
+        Connection file(gDatabasePath);
+        file.Run("PRAGMA ignore_check_constraints = ON");
+        file.Run("UPDATE tblClient SET ClientName = ? WHERE ClientID = 4", {QString(100'000, u'W')});
+        file.Run("UPDATE tblTerms SET Terms = ? WHERE TermsID = 3", {QString(100'000, u'T')});
+        file.Run("UPDATE tblProject SET HourlyRate = 'ten' WHERE ClientID = 2 AND ProjectID = 1");
+        file.Run("UPDATE tblClient SET TermsID = Null WHERE ClientID = 5");
+    }
+    user.Reads(
+        "These amounts are stored as something that is not an amount, so the balances and totals "
+        "that depend on them are shown blank:\rThe hourly rate of the projects \"Design\" of Acme: type "
+        "it again in the client's projects.");
+    Open();
+    const QString leftOut =
+        "These clients cannot be invoiced, since their name or terms cannot be read:\rThe clients numbered 4 "
+        "have no name that can be read (it is blank, or longer than a name holds): type the name again on "
+        "the Clients tab.\rThe terms of the clients \"Bolt\" are longer than terms hold: choose the terms "
+        "again on the Clients tab.";
+    InExclude([&] {
+        EXPECT_EQ(Items("lstExclude"), (QStringList{"Acme", "Dale"}));
+        user.Reads("Nothing was invoiced: the hourly rate of the projects \"Design\" of Acme is stored as "
+                   "something that is not an amount.\rType it again in the client's projects, or select the "
+                   "client to leave it out.\r\r" +
+                   leftOut);
+        Click("cmdExclude(0)");
+        EXPECT_EQ(Headers(), QStringList());
+        ClickCell("lstExclude", 0, 0);
+        user.Reads(leftOut);
+        Click("cmdExclude(0)");
+    });
+    EXPECT_EQ(Headers(), QStringList());
+
+    // Mended, as the message says: the rate typed again and other terms chosen for Bolt.
+    Sql("UPDATE tblProject SET HourlyRate = 75 WHERE ClientID = 2 AND ProjectID = 1");
+    Sql("UPDATE tblClient SET TermsID = 1 WHERE ClientID = 3");
+    const QString stillLeftOut = leftOut.section("\r", 0, 1);
+    InExclude([&] {
+        EXPECT_EQ(Items("lstExclude"), (QStringList{"Acme", "Bolt", "Dale"}));
+        user.Reads(stillLeftOut);
+        Click("cmdExclude(0)");
+    });
+    EXPECT_EQ(Headers(),
+              (QStringList{"1|Acme|T2|" + kCycle + "|PO-Design", "2|Bolt|T1|" + kCycle + "|Null"}));
+    EXPECT_EQ(Lines(), (QStringList{"1|1|1|Design|75", "2|1|1|Audit|100"}));
+    TakeLog();
+}
+
 TEST_F(Invoicing, AllWaysOfInvoicingGiveTheSameHours)
 {
     for (const char* end : {"09:15", "09:20", "09:30", "09:45", "09:50", "10:30", "11:30"})

@@ -65,12 +65,13 @@ protected:
 TEST_F(TooLongTexts, ReadAsNoTextOnEveryPageReportAndJob)
 {
     const QString longText(100'000, u'W');
-    // A client without terms or a name is not invoiced automatically, as one whose terms or name are blank.
+    // A client whose terms or name cannot be read is not invoiced automatically, and the run names it.
     const struct {
         const char* field;
         const char* where;
         QString text;
         bool invoiced = true;
+        QString leftOut{};
     } cases[] = {
         {"tblTime.Comments", "TimeID = 1", QString(5'000, u'W')},
         {"tblTime.Workstation", "TimeID = 1", longText},
@@ -78,7 +79,9 @@ TEST_F(TooLongTexts, ReadAsNoTextOnEveryPageReportAndJob)
         {"tblEmployee.FirstName", "EmployeeID = 2", longText},
         {"tblClient.Notes", "ClientID = 2", longText},
         {"tblClient.ContactLast", "ClientID = 2", longText},
-        {"tblClient.ClientName", "ClientID = 2", longText, false},
+        {"tblClient.ClientName", "ClientID = 2", longText, false,
+         "The clients numbered 2 have no name that can be read (it is blank, or longer than a name holds): "
+         "type the name again on the Clients tab."},
         {"tblClient.Street", "ClientID = 2", longText},
         {"tblProject.ProjectDescription", "ClientID = 2", QString(51, u'W')},
         {"tblProject.PONumber", "ClientID = 2", longText},
@@ -86,7 +89,10 @@ TEST_F(TooLongTexts, ReadAsNoTextOnEveryPageReportAndJob)
         {"tblBiller.BillerName", "1", longText},
         {"tblBiller.BillerStreet", "1", longText},
         {"tblBiller.BillerMessage", "1", longText},
-        {"tblTerms.Terms", "TermsID = 1", longText, false},
+        {"tblTerms.Terms", "TermsID = 1", longText, false,
+         "The terms of the clients \"Acme\" are longer than terms hold: choose the terms again on the "
+         "Clients "
+         "tab."},
         {"tblInvoice.Terms", "InvoiceID = 7", longText},
         // Not too long, but due beyond the years of a file.
         {"tblInvoice.Terms", "InvoiceID = 7", "Net 3000000"},
@@ -117,7 +123,14 @@ TEST_F(TooLongTexts, ReadAsNoTextOnEveryPageReportAndJob)
         EXPECT_THAT(Print(), AllOf(SizeIs(1), Each(Not(Shows(shown)))));
         // Showing it on every page replaced nothing that the user did not touch.
         EXPECT_EQ(StoredLength(c.field, c.where), c.text.size());
-        user.WorksIn("frmExclude", [] { Click("cmdExclude(0)"); });
+        user.WorksIn("frmExclude", [&] {
+            // Not offered, since it cannot be invoiced; named where the run tells what it left out.
+            EXPECT_EQ(Items("lstExclude").size(), c.invoiced ? 1 : 0);
+            if (!c.leftOut.isEmpty())
+                user.Reads("These clients cannot be invoiced, since their name or terms cannot be read:\r" +
+                           c.leftOut);
+            Click("cmdExclude(0)");
+        });
         if (!c.invoiced)
             user.Reads("No records exist for the defined criteria");
         Menu("mnuRecordAutoInvoice");

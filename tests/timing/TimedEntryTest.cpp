@@ -279,7 +279,8 @@ TEST_F(TimedEntry, ResumesWithCommentsCutToWhatATimeHolds)
     StartTiming();
     SetRegValue(kTimerKey, "Comments", QString(100'000, u'x'));
     user.Answers(kResumeQuestion, Answer::Yes);
-    user.Reads("Its comments were longer than the 255 characters that a time holds; the first 255 are kept.");
+    user.Reads("The timing's comments were longer than the 255 characters that a time holds; the first 255 "
+               "are kept.");
     ASSERT_TRUE(Start());
     TakeLog();
     EXPECT_EQ(Display(), kRunning);

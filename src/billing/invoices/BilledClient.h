@@ -28,10 +28,13 @@ BilledClient ReadBilledClient(const Database& database, qint64 clientID);
 QStringList UnpricedLines(const std::vector<NewInvoice>& invoices);
 
 // What a command that writes invoices did: the number it gives back, or, when it wrote nothing for want of a
-// readable rate, the lines that have none.
+// readable rate, the lines that have none. An automatic run also names the clients that it cannot invoice: by
+// number those without a name that can be read, by name those whose terms cannot be read.
 struct Invoicing {
     qint64 number = 0;
     QStringList unpriced{};
+    QStringList unnamed{};
+    QStringList unreadableTerms{};
 };
 
 } // namespace tarn

@@ -3,6 +3,7 @@
 #include "billing/invoices/BilledClient.h"
 #include "billing/invoices/Invoice.h"
 #include "core/BillingCycle.h"
+#include "core/ErrorLog.h"
 #include "core/Hours.h"
 #include "core/ShownTimes.h"
 
@@ -20,16 +21,34 @@ QString BillableTimes(const QString& criteria)
     return FromShownTimes() + " AND t.Billable = True AND t.StartTime " + criteria + " AND " + CanStand("t");
 }
 
-// Rows of ClientID and ClientName.
-std::vector<Values> UninvoicedClients(const Database& database, const QString& criteria)
+struct Uninvoiced {
+    std::vector<std::pair<qint64, QString>> invoiceable; // by name; some may have no terms
+    QStringList unnamed;                                 // numbers
+    QStringList unreadableTerms;                         // names
+};
+
+// The clients with billable time in the cycle and no invoice for it yet. One whose name is none, or whose
+// terms another program stored longer than they can be (so that they read as none), cannot be invoiced; one
+// without terms is offered and gets no invoice.
+Uninvoiced UninvoicedClients(const Database& database, const QString& criteria)
 {
-    return database.Select("SELECT ClientID, ClientName FROM tblClient "
-                           "WHERE ClientName Is Not Null AND ClientID IN (SELECT t.ClientID " +
-                               BillableTimes(criteria) +
-                               ") AND ClientName NOT IN (SELECT ClientName FROM tblInvoice "
-                               "WHERE InvoiceRange = ? AND ClientName Is Not Null) "
-                               "ORDER BY ClientName, ClientID",
-                           {GetPeriodCaption(criteria)});
+    Uninvoiced clients;
+    for (const Values& row : database.Select(
+             "SELECT cl.ClientID, cl.ClientName, Fits(tm.Terms) FROM tblClient cl LEFT JOIN tblTerms tm "
+             "ON cl.TermsID = tm.TermsID WHERE cl.ClientID IN (SELECT t.ClientID " +
+                 BillableTimes(criteria) +
+                 ") AND (cl.ClientName Is Null OR cl.ClientName NOT IN (SELECT ClientName FROM tblInvoice "
+                 "WHERE InvoiceRange = ? AND ClientName Is Not Null)) "
+                 "ORDER BY cl.ClientName, cl.ClientID",
+             {GetPeriodCaption(criteria)})) {
+        if (row[1].ToText().isEmpty())
+            clients.unnamed += row[0].ToText();
+        else if (!row[2].ToBool())
+            clients.unreadableTerms += row[1].ToText();
+        else
+            clients.invoiceable.emplace_back(row[0].ToInt(), row[1].ToText());
+    }
+    return clients;
 }
 
 std::map<qint64, HoursByProject> HoursByClient(const Database& database, const QString& criteria)
@@ -70,8 +89,8 @@ NewInvoice InvoiceFor(const BilledClient& client, const HoursByProject& hours, c
 QStringList ClientsToInvoice(const Database& database)
 {
     QStringList names;
-    for (const Values& client : UninvoicedClients(database, GetPreviousCycleCriteria()))
-        names += client[1].ToText();
+    for (const auto& [id, name] : UninvoicedClients(database, GetPreviousCycleCriteria()).invoiceable)
+        names += name;
     names.removeDuplicates();
     return names;
 }
@@ -87,21 +106,41 @@ Invoicing InvoicePreviousCycle(Database& database, const QStringList& excludedNa
         database.Lookup("SELECT Max(InvoiceID) FROM tblInvoice WHERE Fits(InvoiceID)").ToInt();
     auto hours = HoursByClient(database, criteria);
     std::vector<NewInvoice> invoices;
-    for (const Values& row : UninvoicedClients(database, criteria)) {
-        if (excludedNames.contains(row[1].ToText()))
+    const Uninvoiced clients = UninvoicedClients(database, criteria);
+    for (const auto& [id, name] : clients.invoiceable) {
+        if (excludedNames.contains(name))
             continue;
-        const BilledClient client = ReadBilledClient(database, row[0].ToInt());
+        const BilledClient client = ReadBilledClient(database, id);
         NewInvoice invoice = InvoiceFor(client, hours[client.id], range);
         if (!client.terms.isEmpty() && !invoice.lines.empty())
             invoices.push_back(std::move(invoice));
     }
     const QStringList unpriced = UnpricedLines(invoices);
     if (!unpriced.isEmpty())
-        return {lastInvoiceID, unpriced};
+        return {lastInvoiceID, unpriced, clients.unnamed, clients.unreadableTerms};
     for (const NewInvoice& invoice : invoices)
         CreateInvoice(database, invoice);
     transaction.Commit();
-    return {lastInvoiceID};
+    return {lastInvoiceID, {}, clients.unnamed, clients.unreadableTerms};
+}
+
+QString LeftOutMessage(const Invoicing& run)
+{
+    QStringList named;
+    if (!run.unnamed.isEmpty())
+        named += "The clients numbered " + NamedKeys(run.unnamed) +
+                 " have no name that can be read (it is blank, or longer than a name holds): type the name "
+                 "again on the Clients tab.";
+    if (!run.unreadableTerms.isEmpty()) {
+        QStringList names;
+        for (const QString& name : run.unreadableTerms)
+            names += '"' + name + '"';
+        named += "The terms of the clients " + NamedKeys(names) +
+                 " are longer than terms hold: choose the terms again on the Clients tab.";
+    }
+    return named.isEmpty() ? QString()
+                           : "These clients cannot be invoiced, since their name or terms cannot be read:\r" +
+                                 named.join("\r");
 }
 
 } // namespace tarn

@@ -43,11 +43,15 @@ void frmExclude::cmdExclude_Click()
         excluded += entry->text();
     Database database = OpenDatabase();
     const Invoicing run = InvoicePreviousCycle(database, excluded);
+    const QString leftOut = LeftOutMessage(run);
     // The dialog stays, so that the client can be left out.
     if (!run.unpriced.isEmpty()) {
-        Tell(Sign::Warning, UnpricedMessage(run.unpriced, "select the client to leave it out"));
+        Tell(Sign::Warning, UnpricedMessage(run.unpriced, "select the client to leave it out") +
+                                (leftOut.isEmpty() ? "" : "\r\r" + leftOut));
         return;
     }
+    if (!leftOut.isEmpty())
+        Tell(Sign::Warning, leftOut);
     mLastInvoiceID = run.number;
     accept();
 }

@@ -111,10 +111,7 @@ private:
         }
     }
 
-    bool TallerThanAPage(const Block& block) const
-    {
-        return block.height > mArea.height() - HeightOf(mPages.back().footer);
-    }
+    bool TallerThanAPage(const Block& block) const { return block.height > mArea.height() - mFooterHeight; }
 
     double LeastHeight(const Block& block) const
     {
@@ -178,7 +175,8 @@ private:
     void BeginPage(Band footer)
     {
         mPages.push_back({.footer = footer});
-        mRoom = mArea.height() - HeightOf(footer);
+        mFooterHeight = HeightOf(footer);
+        mRoom = mArea.height() - mFooterHeight;
         mPageHasBlocks = mPageHasHeadings = false;
     }
 
@@ -216,7 +214,8 @@ private:
 
     std::vector<PagePlan> mPages;
     Band mPageHeader;
-    double mRoom = 0; // left on the last page
+    double mRoom = 0;         // left on the last page
+    double mFooterHeight = 0; // of the last page, measured once as it begins
     bool mPageHasBlocks = false;
     bool mPageHasHeadings = false;
 };
