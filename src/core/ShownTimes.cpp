@@ -1,5 +1,7 @@
 #include "core/ShownTimes.h"
 
+#include "platform/db/Definitions.h"
+
 namespace tarn {
 namespace {
 
@@ -18,14 +20,25 @@ QString PartsOf(const QString& time)
 
 } // namespace
 
+QString HasItsOwnKey(const QString& time)
+{
+    // The key is a row number, a whole number always.
+    return InRangeSql(time + ".TimeID", FieldType::AutoNumber);
+}
+
 QString FromShownTimes()
 {
-    return "FROM tblTime t, " + Parts("tblTask") + " WHERE " + PartsOf("t");
+    return "FROM tblTime t, " + Parts("tblTask") + " WHERE " + PartsOf("t") + " AND " + HasItsOwnKey("t");
+}
+
+QString HasItsParts(const QString& time, const QString& tasks)
+{
+    return "EXISTS (SELECT * FROM " + Parts(tasks) + " WHERE " + PartsOf(time) + ')';
 }
 
 QString IsShownTime(const QString& time, const QString& tasks)
 {
-    return "EXISTS (SELECT * FROM " + Parts(tasks) + " WHERE " + PartsOf(time) + ')';
+    return u'(' + HasItsOwnKey(time) + " AND " + HasItsParts(time, tasks) + u')';
 }
 
 QString CanStand(const QString& time)

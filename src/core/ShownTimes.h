@@ -1,7 +1,7 @@
-// The recorded times that the program shows: those whose employee, task and project exist, and the project's
-// client. Another program may store a time without one of them, or with a number that names none; the list
-// cannot show such a time, so no invoice, total or report counts it either; the list's warning names it and
-// offers to delete it.
+// The recorded times that the program shows: those whose own number fits its field and whose employee, task
+// and project exist, and the project's client. Another program may store a time without one of them, with a
+// number that names none, or numbered beyond a Long, which no page can save; the list cannot show such a
+// time, so no invoice, total or report counts it either; the list's warning names it and offers to delete it.
 // The stored queries of times (qselReportTimes, qselTimes) join the same parts in their own texts.
 #pragma once
 
@@ -17,6 +17,10 @@ QString FromShownTimes();
 
 // Whether the time that `time` names, an alias or a table, is one of them, with its task standing in `tasks`.
 QString IsShownTime(const QString& time, const QString& tasks = "tblTask");
+// The two halves of that: its own number fits its field; its parts are there. An imported time is given a
+// new number, so only its parts decide.
+QString HasItsOwnKey(const QString& time);
+QString HasItsParts(const QString& time, const QString& tasks = "tblTask");
 
 // Whether a shown time can stand: its start and end are dates and it does not end before it starts. The list
 // shows one that cannot, without what cannot be read, and its warning names it; no invoice, total or report

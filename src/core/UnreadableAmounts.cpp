@@ -99,6 +99,14 @@ QString UnreadableAmountsMessage(const Database& database, bool all)
                                      "%1 (invoice %2)");
     const QStringList unbilled =
         Named(database, payment + " FROM tblPayment WHERE InvoiceID Is Null" + withAmount, "%1");
+    // Nor does a line whose invoice is gone, or whose invoice number no invoice can have: no page shows it,
+    // so no page can mend it. The field takes no Null.
+    const QStringList loose =
+        Named(database,
+              "SELECT " + KeyAsStored("ItemID") + ", " + KeyAsStored("InvoiceID") +
+                  " FROM tblInvoiceItems WHERE InvoiceID Not In (SELECT InvoiceID FROM tblInvoice WHERE "
+                  "Fits(InvoiceID)) ORDER BY InvoiceID, ItemID",
+              "%1 of invoice %2");
     QStringList paragraphs;
     const QString tooLarge = TooLargeSums(database, unreadableLines, all);
     if (!named.isEmpty())
@@ -119,6 +127,12 @@ QString UnreadableAmountsMessage(const Database& database, bool all)
         paragraphs +=
             "These payments name no invoice, so no balance counts them:" +
             Line("Payments %1: choose the invoice on %2, or delete the payment.", unbilled, "Payments", all);
+    if (!loose.isEmpty())
+        paragraphs += "These invoice lines name no invoice that the file holds, so they are counted in no "
+                      "invoice:" +
+                      Line("Lines %1: %2 shows them nowhere; give them an invoice that the file holds, or "
+                           "delete them, with another program.",
+                           loose, "Invoices", all);
     return paragraphs.join("\r\r");
 }
 

@@ -83,9 +83,9 @@ QString TaskComesToo(const Database& database)
 }
 
 // A time comes only where the list will show it: with its employee, project and client here, and its task
-// here or among those that come.
+// here or among those that come. It comes under a new number, so its own does not matter.
 const QString kPartsAreHere =
-    u'(' + IsShownTime("offered") + " OR " + IsShownTime("offered", "tblTaskOfSource") + u')';
+    u'(' + HasItsParts("offered") + " OR " + HasItsParts("offered", "tblTaskOfSource") + u')';
 
 // The cheap condition comes first, so that the search for each time's twin is the last thing done.
 QString OfferedTimes(const QString& condition)

@@ -1,10 +1,12 @@
 #include "timing/RecordedTimes.h"
 
 #include "core/BillingCycle.h"
+#include "core/ErrorLog.h"
 #include "core/Hours.h"
 #include "core/ShownTimes.h"
 #include "core/libTarnwick.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace tarn {
@@ -40,6 +42,17 @@ std::vector<qint64> ShownTimesWhere(const QString& condition)
     for (const Values& row :
          OpenDatabase().Select(RecordedTimesQuery() + " AND " + condition + " ORDER BY t.TimeID"))
         timeIds.push_back(row[0].ToInt());
+    return timeIds;
+}
+
+// Their keys as stored, also one beyond a Long, which reads as no number: the key of an AutoNumber is a row
+// number, so its text is its digits.
+std::vector<qint64> KeysOfTimes(const Database& database, const QString& from)
+{
+    std::vector<qint64> timeIds;
+    for (const Values& row :
+         database.Select("SELECT " + KeyAsStored("TimeID") + u' ' + from + " ORDER BY TimeID"))
+        timeIds.push_back(row[0].ToText().toLongLong());
     return timeIds;
 }
 
@@ -96,11 +109,13 @@ std::vector<qint64> TimesWithoutAStandingSpan()
 
 std::vector<qint64> TimesWithoutTheirParts()
 {
-    std::vector<qint64> timeIds;
-    for (const Values& row : OpenDatabase().Select("SELECT TimeID FROM tblTime WHERE Not " +
-                                                   IsShownTime("tblTime") + " ORDER BY TimeID"))
-        timeIds.push_back(row[0].ToInt());
-    return timeIds;
+    return KeysOfTimes(OpenDatabase(), "FROM tblTime WHERE " + HasItsOwnKey("tblTime") + " AND Not " +
+                                           HasItsParts("tblTime"));
+}
+
+std::vector<qint64> TimesWithoutTheirOwnKey()
+{
+    return KeysOfTimes(OpenDatabase(), "FROM tblTime WHERE Not " + HasItsOwnKey("tblTime"));
 }
 
 Currency SumOfHours(const Recordset& times, std::span<const int> positions)
@@ -138,8 +153,7 @@ std::vector<qint64> DeleteTimesWithoutTheirParts(std::span<const qint64> timeIds
     InChunks(timeIds, [&](const QString& keys) {
         const QString lacking =
             "FROM tblTime WHERE TimeID IN (" + keys + ") AND Not " + IsShownTime("tblTime");
-        for (const Values& row : database.Select("SELECT TimeID " + lacking + " ORDER BY TimeID"))
-            deleted.push_back(row[0].ToInt());
+        std::ranges::copy(KeysOfTimes(database, lacking), std::back_inserter(deleted));
         database.ExecuteStrict("DELETE " + lacking);
     });
     transaction.Commit();

@@ -22,13 +22,15 @@ std::vector<qint64> TimesWithoutReadableDates();
 std::vector<qint64> TimesWithoutAStandingSpan();
 // The times that the list cannot show, since their employee, client, project or task is missing.
 std::vector<qint64> TimesWithoutTheirParts();
+// Nor those numbered beyond a Long, which no page can save: their keys as stored.
+std::vector<qint64> TimesWithoutTheirOwnKey();
 
 // Each row counts with its hours already rounded.
 Currency SumOfHours(const Recordset& times, std::span<const int> positions);
 std::vector<qint64> TimeIDsAt(const Recordset& times, std::span<const int> positions);
 // All of them, or none.
 void DeleteTimes(std::span<const qint64> timeIds);
-// Of these, those that still lack a part, all or none. Returns the keys deleted, in order.
+// Of these, those that the list still cannot show, all or none. Returns the keys deleted, in order.
 std::vector<qint64> DeleteTimesWithoutTheirParts(std::span<const qint64> timeIds);
 
 } // namespace tarn

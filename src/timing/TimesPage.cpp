@@ -69,6 +69,14 @@ const BadTimesText kMissingParts{
     "The recorded times numbered %1 lack their employee, client, project or task.\r"
     "They are not listed on Recorded Times, and no invoice, total or report counts them."};
 
+const BadTimesText kOwnKeyTooLarge{
+    "The recorded time numbered %1 has a number that a time cannot have: only -2147483648 to 2147483647 can "
+    "be saved.\r"
+    "It is not listed on Recorded Times, and no invoice, total or report counts it.",
+    "The recorded times numbered %1 have numbers that a time cannot have: only -2147483648 to 2147483647 can "
+    "be saved.\r"
+    "They are not listed on Recorded Times, and no invoice, total or report counts them."};
+
 QStringList Keys(const std::vector<qint64>& timeIds)
 {
     QStringList keys;
@@ -280,21 +288,24 @@ void TimesPage::ReportBadTimes()
     QStringList logged;
     Name(told, logged, TimesWithoutReadableDates(), kUnreadableDates);
     Name(told, logged, TimesWithoutAStandingSpan(), kNoStandingSpan);
-    const std::vector<qint64> partless = TimesWithoutTheirParts();
-    Name(told, logged, partless, kMissingParts);
+    std::vector<qint64> unlisted = TimesWithoutTheirParts();
+    Name(told, logged, unlisted, kMissingParts);
+    const std::vector<qint64> keyless = TimesWithoutTheirOwnKey();
+    Name(told, logged, keyless, kOwnKeyTooLarge);
+    unlisted.insert(unlisted.end(), keyless.begin(), keyless.end());
     if (told.isEmpty())
         return;
     const QString text = told.join("\r\r");
     WriteToLog(Error::TypeMismatch, logged.join("\r\r"), FormName());
-    if (partless.empty()) {
+    if (unlisted.empty()) {
         Tell(Sign::Warning, text);
         return;
     }
     // The list cannot show them, so this is the one place where they can be deleted.
     const QString question =
-        partless.size() == 1 ? "Do you wish to delete this time?" : "Do you wish to delete these times?";
+        unlisted.size() == 1 ? "Do you wish to delete this time?" : "Do you wish to delete these times?";
     if (Ask(Sign::Warning, text + u'\r' + question, Answer::No) && MayEdit())
-        DeleteWithoutTheirParts(partless);
+        DeleteWithoutTheirParts(unlisted);
 }
 
 // Only those that still lack a part: another workstation may have mended or deleted some meanwhile.
@@ -313,7 +324,8 @@ void TimesPage::DeleteWithoutTheirParts(const std::vector<qint64>& timeIds)
     if (deleted.empty())
         return;
     WriteToLog(Error::TypeMismatch,
-               "These recorded times, which lacked their employee, client, project or task, were deleted: " +
+               "These recorded times, which lacked their employee, client, project or task or had a number "
+               "that a time cannot have, were deleted: " +
                    Keys(deleted).join(", ") + '.',
                FormName());
     // Nothing counted them, so no other page changes.

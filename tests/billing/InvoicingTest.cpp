@@ -399,6 +399,9 @@ TEST_F(Invoicing, WhatIsBilledAndReportedIsWhatTheListShows)
         file.Run(QString("INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, "
                          "Billable) VALUES ('2026-12-10 09:00:00', '2026-12-10 12:00:00', %1, -1)")
                      .arg(parts));
+    // Whole, but numbered beyond a Long, which no page could save.
+    file.Run("INSERT INTO tblTime (TimeID, StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, "
+             "Billable) VALUES (2147483648, '2026-12-10 09:00:00', '2026-12-10 12:00:00', 2, 2, 1, 1, -1)");
     Open();
     InExclude([] {
         EXPECT_EQ(Items("lstExclude"), QStringList{"Acme"});
@@ -409,7 +412,10 @@ TEST_F(Invoicing, WhatIsBilledAndReportedIsWhatTheListShows)
     const QString warning =
         "The recorded times numbered 2, 3, 4, 5, 6, 7, 8 and 9 lack their employee, client, "
         "project or task.\rThey are not listed on Recorded Times, and no invoice, total or "
-        "report counts them.";
+        "report counts them.\r\r"
+        "The recorded time numbered 2147483648 has a number that a time cannot have: only -2147483648 to "
+        "2147483647 can be saved.\rIt is not listed on Recorded Times, and no invoice, total or report "
+        "counts it.";
     user.Answers(warning + "\rDo you wish to delete these times?", Answer::No);
     InvoiceRows({0});
     ClickCell(kGrid, 1, 1);

@@ -174,6 +174,35 @@ TEST_F(ItemLines, ALineIsNumberedInTheRangeOfItsOwnField)
     TakeLog();
 }
 
+// A line that another program numbered with a word or beyond an Integer shows no number, not that of line 0
+// beside it, and is neither saved nor deleted here, since nothing can name it by its number.
+TEST_F(ItemLines, ALineWithoutANumberThatItsFieldHoldsShowsNoneAndIsLeftAsItIs)
+{
+    Connection file(gDatabasePath);
+    file.Run("PRAGMA ignore_check_constraints = ON");
+    for (const char* line : {"0, 1, 'Zero', 2", "40000, 1, 'Far', 3", "'abc', 1, 'Word', 4"})
+        file.Run(QString("INSERT INTO tblInvoiceItems VALUES (1, %1)").arg(line));
+    const QStringList stored = Lines();
+    Open();
+    const QAbstractItemModel* model = Get<QTableView>(kGrid).model();
+    QStringList numbers;
+    for (int row = 0; row < model->rowCount(); ++row)
+        numbers += model->headerData(row, Qt::Vertical).toString();
+    EXPECT_EQ(numbers.join(u'|'), "0|1|5|||*");
+
+    const QString refused = "Its number is stored as something that no line can have, so it can be neither "
+                            "saved nor deleted here; renumber or delete it with another program.";
+    user.Reads("The item could not be deleted.\r" + refused);
+    ClickCell(kGrid, 4, 1);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Lines(), stored);
+    user.Reads("The item could not be saved.\r" + refused);
+    ClickCell(kGrid, 3, 0);
+    Type("5");
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Lines(), stored);
+}
+
 TEST_F(ItemLines, DeleteAsksAndRefreshesTheTotal)
 {
     Open();

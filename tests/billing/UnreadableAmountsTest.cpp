@@ -298,5 +298,29 @@ TEST_F(UnreadableAmounts, APaymentWhoseInvoiceIsGoneIsNamedAndMendedOnPayments)
               QStringList{"13|-20"});
 }
 
+// Lines whose invoice another program deleted, or that name a number that no invoice can have, belong
+// to no invoice: no invoice, balance or report counts them, and the warning names them, with where to mend.
+TEST_F(UnreadableAmounts, ALineOfNoInvoiceIsNamedAndCountedNowhere)
+{
+    const char* counted = "SELECT InvoiceID, Balance FROM qselOpenInvoices ORDER BY InvoiceID";
+    const QStringList before = Rows(counted);
+    Connection careless(gDatabasePath);
+    careless.Run("PRAGMA foreign_keys = OFF");
+    careless.Run("PRAGMA ignore_check_constraints = ON");
+    careless.Run("INSERT INTO tblInvoice (InvoiceID, ClientName) VALUES (2147483648, 'Acme')");
+    for (const char* line : {"1.5, 1", "12.5, 3", "99, 1", "'abc', 2", "2147483648, 1"})
+        careless.Run(QString("INSERT INTO tblInvoiceItems VALUES (%1, 1, 'Lost', 1000)").arg(line));
+    ASSERT_TRUE(Start());
+    user.Reads("These invoice lines name no invoice that the file holds, so they are counted in no invoice:\r"
+               "Lines 1 of invoice 1.5, 3 of invoice 12.5, 1 of invoice 99, 1 of invoice "
+               "2147483648 and 2 of invoice abc: Invoices shows them nowhere; give them an invoice that the "
+               "file holds, or delete them, with another program.");
+    GoTo(Tab::Invoices);
+    EXPECT_EQ(TakeLog().count("counted in no invoice"), 1);
+    EXPECT_EQ(Rows(counted), before);
+    GoTo(Tab::Payments);
+    EXPECT_EQ(OpenInvoices().size(), 2);
+}
+
 } // namespace
 } // namespace tarn

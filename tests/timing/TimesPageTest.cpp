@@ -79,15 +79,15 @@ TEST_F(Times, ATimeWhoseDatesCannotBeReadIsToldOnceAndListedWithoutThem)
     GoTo(Tab::RecordedTimes);
 }
 
-// Times 1 and 4 are whole. Another program wrote 2 with a task that is gone, 3 without an employee and 5 of a
-// project that its client lacks.
+// Times 1 and 4 are whole. Another program wrote 2 with a task that is gone, 3 without an employee, 5 of a
+// project that its client lacks and a whole one numbered beyond a Long, which no page could save.
 void AddTimesWithoutTheirParts(const QString& databasePath)
 {
     Connection file(databasePath);
     file.Run("DELETE FROM tblTime");
     file.Run("PRAGMA foreign_keys = OFF");
-    for (const char* row :
-         {"1, 2, 2, 1, 1", "2, 2, 2, 1, 99", "3, Null, 2, 1, 1", "4, 3, 3, 1, 2", "5, 2, 3, 2, 1"})
+    for (const char* row : {"1, 2, 2, 1, 1", "2, 2, 2, 1, 99", "3, Null, 2, 1, 1", "4, 3, 3, 1, 2",
+                            "5, 2, 3, 2, 1", "2147483648, 2, 2, 1, 1"})
         file.Run(QString("INSERT INTO tblTime (TimeID, EmployeeID, ClientID, ProjectID, TaskID, StartTime, "
                          "EndTime, Billable) VALUES (%1, '2026-12-01 09:00:00', '2026-12-01 10:00:00', -1)")
                      .arg(row));
@@ -95,7 +95,10 @@ void AddTimesWithoutTheirParts(const QString& databasePath)
 
 const QString kWithoutTheirParts =
     "The recorded times numbered 2, 3 and 5 lack their employee, client, project or task.\r"
-    "They are not listed on Recorded Times, and no invoice, total or report counts them.\r"
+    "They are not listed on Recorded Times, and no invoice, total or report counts them.\r\r"
+    "The recorded time numbered 2147483648 has a number that a time cannot have: only -2147483648 to "
+    "2147483647 can be saved.\rIt is not listed on Recorded Times, and no invoice, total or report counts "
+    "it.\r"
     "Do you wish to delete these times?";
 
 TEST_F(Times, TheWarningDeletesTheTimesWithoutTheirPartsWhenTheUserSaysSo)
@@ -107,10 +110,10 @@ TEST_F(Times, TheWarningDeletesTheTimesWithoutTheirPartsWhenTheUserSaysSo)
         Password password;
         QStringList left;
     } cases[] = {
-        {false, Answer::No, Password::None, {"1", "2", "3", "4", "5"}},
+        {false, Answer::No, Password::None, {"1", "2", "3", "4", "5", "2147483648"}},
         {false, Answer::Yes, Password::None, {"1", "4"}},
-        {true, Answer::No, Password::None, {"1", "2", "3", "4", "5"}},
-        {true, Answer::Yes, Password::Wrong, {"1", "2", "3", "4", "5"}},
+        {true, Answer::No, Password::None, {"1", "2", "3", "4", "5", "2147483648"}},
+        {true, Answer::Yes, Password::Wrong, {"1", "2", "3", "4", "5", "2147483648"}},
         {true, Answer::Yes, Password::Given, {"1", "4"}},
     };
     for (const auto& c : cases) {
@@ -128,14 +131,15 @@ TEST_F(Times, TheWarningDeletesTheTimesWithoutTheirPartsWhenTheUserSaysSo)
                 Press(Qt::Key_Escape);
             });
         Open();
-        EXPECT_EQ(Rows("SELECT TimeID FROM tblTime ORDER BY TimeID"), c.left);
+        // As stored: a key beyond a Long reads as none.
+        EXPECT_EQ(Rows("SELECT TimeID & '' FROM tblTime ORDER BY TimeID"), c.left);
         EXPECT_EQ(Listed(), "1 4");
         EXPECT_EQ(Position(), "Record: 1 of 2");
         const QString log = TakeLog();
         EXPECT_EQ(log.count("lack their employee"), 1);
         EXPECT_EQ(
-            log.count("These recorded times, which lacked their employee, client, project or task, were "
-                      "deleted: 2, 3, 5."),
+            log.count("These recorded times, which lacked their employee, client, project or task or had a "
+                      "number that a time cannot have, were deleted: 2, 3, 5, 2147483648."),
             c.left.size() == 2 ? 1 : 0);
         // Asked once a run.
         GoTo(Tab::Timer);
@@ -156,7 +160,7 @@ TEST_F(Times, TheTimesWithoutTheirPartsAreCheckedAgainBeforeTheyAreDeleted)
     });
     Open();
     EXPECT_EQ(Rows("SELECT TimeID FROM tblTime ORDER BY TimeID"), (QStringList{"1", "2", "4"}));
-    EXPECT_EQ(TakeLog().count("were deleted: 3, 5."), 1);
+    EXPECT_EQ(TakeLog().count("were deleted: 3, 5, 2147483648."), 1);
 }
 
 // Deleting them on the warning needs the file as much as deleting on the list does.
@@ -175,7 +179,7 @@ TEST_F(Times, AUserWhoMayOnlyReadTheFileIsToldThatNothingWasDeleted)
         EXPECT_EQ(Listed(), "1 4");
         EXPECT_TRUE(CloseWindow());
     }
-    EXPECT_EQ(Rows("SELECT Count(*) FROM tblTime"), QStringList{"5"});
+    EXPECT_EQ(Rows("SELECT Count(*) FROM tblTime"), QStringList{"6"});
     TakeLog();
 }
 

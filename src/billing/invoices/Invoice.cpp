@@ -109,6 +109,13 @@ qint64 CreateInvoice(Database& database, const NewInvoice& invoice)
     return invoiceID;
 }
 
+Error KeylessLine()
+{
+    return Error(Error::TypeMismatch,
+                 "Its number is stored as something that no line can have, so it can be neither saved nor "
+                 "deleted here; renumber or delete it with another program.");
+}
+
 std::vector<InvoiceLine> ReadInvoiceLines(const Database& database, qint64 invoiceID)
 {
     std::vector<InvoiceLine> lines;
@@ -116,8 +123,9 @@ std::vector<InvoiceLine> ReadInvoiceLines(const Database& database, qint64 invoi
          database.Select("SELECT ItemQty, ItemDesc, ItemRate, ItemID, " + LineReadableSql() +
                              " FROM tblInvoiceItems WHERE InvoiceID = ? ORDER BY ItemID",
                          {invoiceID}))
-        lines.push_back(
-            {NumberOf(row[0]), row[1].ToText(), NumberOf(row[2]), row[3].ToInt(), !row[4].ToBool()});
+        lines.push_back({NumberOf(row[0]), row[1].ToText(), NumberOf(row[2]),
+                         row[3].IsNull() ? std::nullopt : std::optional(row[3].ToInt()), !row[4].ToBool(),
+                         row[3].IsNull()});
     return lines;
 }
 
@@ -128,6 +136,8 @@ qint64 GetNewInvoiceItemNumber(const Database& database, qint64 invoiceID)
 
 void StoreInvoiceLine(Database& database, qint64 invoiceID, const InvoiceLine& line, const InvoiceLine& shown)
 {
+    if (line.keyless)
+        throw KeylessLine();
     Transaction transaction(database);
     if (line.itemID)
         UpdateLine(database, invoiceID, line, shown);

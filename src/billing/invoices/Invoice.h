@@ -16,6 +16,9 @@ struct InvoiceLine {
     // Stored with a quantity or rate that is no amount, which is shown blank; what the invoice comes to is
     // unknown until it is typed again.
     bool unreadable = false;
+    // Stored, but with a number that its field cannot hold (a word, or beyond an Integer): shown without one,
+    // and neither saved nor deleted here, since no statement can name it by it.
+    bool keyless = false;
 
     // To the cent; none while the quantity or the rate is missing, or the line is unreadable.
     std::optional<Currency> Amount() const;
@@ -45,10 +48,12 @@ qint64 CreateInvoice(Database& database, const NewInvoice& invoice);
 std::vector<InvoiceLine> ReadInvoiceLines(const Database& database, qint64 invoiceID);
 // One after the invoice's last line.
 qint64 GetNewInvoiceItemNumber(const Database& database, qint64 invoiceID);
-// A line without a number is new. Of any other, only what differs from the line as it was shown is written,
-// since another user may have changed the rest.
+// A line without a number is new, unless it is keyless, which is refused. Of any other, only what differs
+// from the line as it was shown is written, since another user may have changed the rest.
 void StoreInvoiceLine(Database& database, qint64 invoiceID, const InvoiceLine& line,
                       const InvoiceLine& shown);
 void DeleteInvoiceLine(Database& database, qint64 invoiceID, qint64 itemID);
+// Why a keyless line is neither saved nor deleted.
+Error KeylessLine();
 
 } // namespace tarn

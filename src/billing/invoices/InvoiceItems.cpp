@@ -85,8 +85,10 @@ QVariant InvoiceItems::data(const QModelIndex& index, int role) const
 QVariant InvoiceItems::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Vertical) {
-        const auto itemID = StoredLine(section).itemID;
-        return role != Qt::DisplayRole ? QVariant() : itemID ? QString::number(*itemID) : QString("*");
+        const InvoiceLine& line = StoredLine(section);
+        if (role != Qt::DisplayRole)
+            return {};
+        return line.itemID ? QString::number(*line.itemID) : line.keyless ? QString() : QString("*");
     }
     if (role == Qt::TextAlignmentRole)
         return ((section == Description ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter).toInt();

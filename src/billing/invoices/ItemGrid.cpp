@@ -112,6 +112,10 @@ bool ItemGrid::WriteRow()
 
 void ItemGrid::DeleteRow()
 {
+    if (Line().keyless) {
+        Tell(Sign::Warning, "The item could not be deleted.\r" + KeylessLine().Description());
+        return;
+    }
     const auto itemID = Line().itemID;
     if ((!itemID && !RowHasChanges()) || !Ask(Sign::Question, "Are you sure you wish to delete this item?"))
         return;

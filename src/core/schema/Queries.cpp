@@ -1,5 +1,6 @@
 // The texts of the stored queries.
 #include "core/Money.h"
+#include "core/ShownTimes.h"
 #include "core/schema/Schema.h"
 #include "platform/db/Error.h"
 
@@ -35,7 +36,7 @@ const QString kReportTimes =
     "tblProject.ClientID) INNER JOIN (tblEmployee INNER JOIN tblTime ON tblEmployee.EmployeeID = "
     "tblTime.EmployeeID) ON (tblProject.ProjectID = tblTime.ProjectID) AND (tblProject.ClientID = "
     "tblTime.ClientID)) ON tblTask.TaskID = tblTime.TaskID" +
-    kLetterhead;
+    kLetterhead + " WHERE " + HasItsOwnKey("tblTime");
 
 const QString kTimes =
     "SELECT tblTime.TimeID, [LastName] & ', ' & [FirstName] AS Employee, tblClient.ClientName, "
@@ -44,16 +45,20 @@ const QString kTimes =
     "FROM tblTime, tblEmployee, tblClient, tblProject, tblTask "
     "WHERE tblEmployee.EmployeeID = tblTime.EmployeeID AND tblClient.ClientID = tblProject.ClientID AND "
     "tblProject.ClientID = tblTime.ClientID AND tblProject.ProjectID = tblTime.ProjectID AND "
-    "tblTask.TaskID = tblTime.TaskID;";
+    "tblTask.TaskID = tblTime.TaskID AND " +
+    HasItsOwnKey("tblTime") + ';';
 
 const QString kLineSum = LineSumSql();
 
-// What an invoice owes, VAT included, and its parts. An invoice without lines has no row.
+// What an invoice owes, VAT included, and its parts. An invoice without lines has no row. A line whose
+// invoice number no invoice can have belongs to none, even one that another program numbered alike, as in a
+// join.
 const QString kInvoiceTotal = "SELECT tblInvoiceItems.InvoiceID, " + kLineSum + " + " + VatSql(kLineSum) +
                               " AS InvoiceAmt, " + kLineSum + " AS InvoiceSubtotal, " + VatSql(kLineSum) +
                               " AS InvoiceVAT "
-                              "FROM tblInvoiceItems "
-                              "GROUP BY tblInvoiceItems.InvoiceID;";
+                              "FROM tblInvoiceItems WHERE " +
+                              InRangeSql("tblInvoiceItems.InvoiceID", FieldType::Long) +
+                              " GROUP BY tblInvoiceItems.InvoiceID;";
 
 // Of an invoice joined to qaggInvoiceTotal and qaggInvoicePaymentTotals. An invoice without lines owes 0, one
 // without payments has paid 0; one with an amount that cannot be read owes or has paid Null.

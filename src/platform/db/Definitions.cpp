@@ -19,6 +19,12 @@ std::optional<NumberRange> RangeOf(FieldType type)
     }
 }
 
+QString InRangeSql(const QString& value, FieldType type)
+{
+    const NumberRange range = RangeOf(type).value();
+    return QString("%1 BETWEEN %2 AND %3").arg(value).arg(range.lowest).arg(range.highest);
+}
+
 Error NoNumberLeft(const QString& table, FieldType type)
 {
     return Error(Error::NoNumberLeft,

@@ -23,6 +23,9 @@ struct NumberRange {
     qint64 highest = 0;
 };
 std::optional<NumberRange> RangeOf(FieldType type);
+// A statement's condition that the whole number `value` lies in the range of a field of that type: a plain
+// range test, which leaves the value itself to an index.
+QString InRangeSql(const QString& value, FieldType type);
 // The error of a table whose numbered field, of that type, has reached the highest number that it can hold.
 Error NoNumberLeft(const QString& table, FieldType type = FieldType::AutoNumber);
 
