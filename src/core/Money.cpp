@@ -45,9 +45,10 @@ QString LineAmountSql()
     return "LineAmount([tblInvoiceItems].[ItemQty], [tblInvoiceItems].[ItemRate])";
 }
 
+// A line of an invoice has an amount exactly when it is readable, so the sum reads each line once.
 QString LineSumSql()
 {
-    return KnownSumSql(LineAmountSql(), LineReadableSql());
+    return "KnownSum(" + LineAmountSql() + ")";
 }
 
 // A quantity and a rate that each fit may still come to more than an amount holds. The grid writes no line

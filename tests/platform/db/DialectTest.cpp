@@ -167,6 +167,15 @@ TEST_F(Dialect, ALineAmountIsTheRoundedProductOfWhatCanBeRead)
         EXPECT_EQ(Rows(database, "SELECT LineAmount(Copies, Price) FROM Book WHERE Title = 'One'"), c.amount);
         EXPECT_EQ(Rows(database, "SELECT " + apart + " FROM Book WHERE Title = 'One'"), c.amount);
     }
+    // KnownSum, unlike Sum, is Null once a term is; both are Null beyond the limit of money.
+    const QString sums = "SELECT KnownSum(LineAmount(Copies, Price)) & '|' & Sum(LineAmount(Copies, Price)) "
+                         "FROM Book";
+    EXPECT_EQ(Rows(database, sums), "|62.25");
+    careless.Run("UPDATE Book SET Copies = 2, Price = 10 WHERE Title = 'One'");
+    EXPECT_EQ(Rows(database, sums), "82.25|82.25");
+    careless.Run("UPDATE Book SET Copies = 1000000, Price = 499999.99 WHERE Title = 'One'");
+    careless.Run("UPDATE Book SET Copies = 1000000 WHERE Title = 'Two'");
+    EXPECT_EQ(Rows(database, sums), "|");
     for (const char* wrong : {"LineAmount(Price, Copies)", "LineAmount(1, Price)", "LineAmount(Copies, 2)"})
         EXPECT_THROW(database.Lookup(QString("SELECT %1 FROM Book").arg(wrong)), Error) << wrong;
 }

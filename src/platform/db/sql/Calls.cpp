@@ -39,6 +39,10 @@ std::optional<Typed> Aggregate(const QString& name, const Typed& argument)
         return Typed(Apply(name, {argument.sql}), Type::Long);
     if (name == "min" || name == "max")
         return Typed(Apply(name, {Collated(argument.sql, argument.type)}), CommonType({&argument, 1}));
+    // KnownSum(amount): the sum of amounts, Null once one of them is Null, as the sum of a group whose every
+    // row must be known.
+    if (name == "knownsum")
+        return Typed(Apply("tarn_known_sum", {Convert(argument, Type::Currency)}), Type::Currency);
     if (name != "sum")
         return {};
     // A sum of amounts that leaves what an amount holds is Null, as an amount that cannot be read is.
