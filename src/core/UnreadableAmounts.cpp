@@ -2,6 +2,7 @@
 
 #include "core/ErrorLog.h"
 #include "core/Money.h"
+#include "core/Settings.h"
 #include "platform/desktop/Region.h"
 
 namespace tarn {
@@ -144,6 +145,17 @@ QString UnpricedMessage(const QStringList& projects, const QString& orElse)
 {
     return "Nothing was invoiced: the hourly rate of the projects " + NamedKeys(projects) +
            " is stored as something that is not an amount.\rType it again in " + kProjectsPlace +
+           (orElse.isEmpty() ? "" : ", or " + orElse) + ".";
+}
+
+QString TooLargeInvoiceMessage(const QStringList& projects, const QString& orElse)
+{
+    // Joined, not filled in, so that a project named "%1" by another program stays as it is.
+    return "Nothing was invoiced: the invoice of the projects " + NamedKeys(projects) +
+           " would come to more than the largest amount, " +
+           FormatMoney(Currency::FromUnits(Currency::kMostUnits)) +
+           ", at the highest VAT that Options allows, " + QString::number(kMostVATPercent) +
+           "%.\rLower the hourly rate in " + kProjectsPlace + " on Clients, or the hours on Recorded Times" +
            (orElse.isEmpty() ? "" : ", or " + orElse) + ".";
 }
 

@@ -15,5 +15,7 @@ QString UnreadableAmountsMessage(const Database& database, bool all = false);
 QString NamedProject(const QString& description, const QString& clientName);
 // Why nothing was invoiced: the named projects' rates cannot be read. `orElse` is a further way out, or "".
 QString UnpricedMessage(const QStringList& projects, const QString& orElse);
+// Why nothing was invoiced: the invoice of the named projects would come to the largest amount or more.
+QString TooLargeInvoiceMessage(const QStringList& projects, const QString& orElse);
 
 } // namespace tarn

@@ -143,12 +143,13 @@ TEST_F(Invoicing, AFailurePartWayLeavesNoInvoice)
 {
     AddHour(7, 2, 1);
     AddHour(8, 3, 1);
-    // An amount that is too large to add up refuses the second client's invoice.
-    AddTime("2026-12-09 09:00", "2036-12-09 09:00", 2, 3, 1);
-    Sql("UPDATE tblProject SET HourlyRate = 100000000000 WHERE ClientID = 3");
+    // The file refuses the second client's line, after the first client's invoice is written.
+    Connection(gDatabasePath)
+        .Run("CREATE TRIGGER Refused BEFORE INSERT ON tblInvoiceItems WHEN NEW.ItemDesc = 'Audit' "
+             "BEGIN SELECT raise(ABORT, 'refused'); END");
     Open();
     user.ReadsErrorNotice();
-    InvoiceRows({1, 2});
+    InvoiceRows({1});
     InExclude([this] {
         user.ReadsErrorNotice();
         Click("cmdExclude(0)");
@@ -156,6 +157,72 @@ TEST_F(Invoicing, AFailurePartWayLeavesNoInvoice)
     });
     EXPECT_TRUE(TakeLog().contains("frmExclude"));
     EXPECT_EQ(Headers() + Lines(), QStringList());
+}
+
+// Hours and rates that another program stored may bill more than an invoice can come to: nothing is written,
+// and the message names what to lower, as for a rate that cannot be read.
+TEST_F(Invoicing, NothingIsBilledPastTheLargestAmount)
+{
+    const QString limit = "would come to more than the largest amount, $500,000,000,000.00, at the highest "
+                          "VAT that Options allows, 100%.\rLower the hourly rate in the client's projects on "
+                          "Clients, or the hours on Recorded Times";
+    const QStringList acme = {"1|1|Build|50", "2|1|Design|75"};
+    struct Case {
+        const char* rates; // of Bolt's Audit, or of Acme's two projects
+        const char* end;   // of Bolt's time, begun on the 9th at 09:00
+        std::initializer_list<int> rows;
+        QString named;
+        int leftOut; // in the list of clients, so that the other is billed
+        QStringList billed;
+    };
+    const Case cases[] = {
+        {"UPDATE tblProject SET HourlyRate = 400000000000 WHERE ClientID = 3",
+         "2026-12-09 12:00",
+         {2},
+         "\"Audit\" of Bolt",
+         1,
+         acme},
+        // Ten years of hours, whose amount no figure holds.
+        {"UPDATE tblProject SET HourlyRate = 100000000000 WHERE ClientID = 3",
+         "2036-12-09 09:00",
+         {2},
+         "\"Audit\" of Bolt",
+         1,
+         acme},
+        // Each line alone keeps within it, the two together do not.
+        {"UPDATE tblProject SET HourlyRate = 200000000000 WHERE ClientID = 2",
+         "2026-12-09 10:00",
+         {0, 1},
+         "\"Build\" of Acme and \"Design\" of Acme",
+         0,
+         {"1|1|Audit|100"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.named.toStdString());
+        Sql("DELETE FROM tblTime");
+        AddHour(7, 2, 2);
+        AddHour(8, 2, 1);
+        AddTime("2026-12-09 09:00", test.end, 2, 3, 1);
+        Connection file(gDatabasePath);
+        file.Run("UPDATE tblProject SET HourlyRate = "
+                 "CASE WHEN ClientID = 3 THEN 100 WHEN ProjectID = 1 THEN 75 ELSE 50 END");
+        file.Run(test.rates);
+        Open();
+        const QString refused =
+            "Nothing was invoiced: the invoice of the projects " + test.named + " " + limit;
+        user.Reads(refused + ".");
+        InvoiceRows(test.rows);
+        InExclude([&] {
+            user.Reads(refused + ", or select the client to leave it out.");
+            Click("cmdExclude(0)");
+            EXPECT_EQ(Headers(), QStringList());
+            ClickCell("lstExclude", test.leftOut, 0);
+            Click("cmdExclude(0)");
+        });
+        EXPECT_EQ(Rows("SELECT ItemID, ItemQty, ItemDesc, ItemRate FROM tblInvoiceItems"), test.billed);
+        EXPECT_EQ(TakeLog(), "");
+        Sql("DELETE FROM tblInvoice");
+    }
 }
 
 TEST_F(Invoicing, NothingIsBilledAtARateThatCannotBeRead)

@@ -42,4 +42,38 @@ QStringList UnpricedLines(const std::vector<NewInvoice>& invoices)
     return named;
 }
 
+QStringList TooLargeLines(const std::vector<NewInvoice>& invoices)
+{
+    QStringList named;
+    for (const NewInvoice& invoice : invoices) {
+        if (WithinTheLimit(invoice.lines))
+            continue;
+        QStringList alone, all;
+        for (const InvoiceLine& line : invoice.lines) {
+            all += NamedProject(line.description, invoice.clientName);
+            if (!WithinTheLimit({line}))
+                alone += all.back();
+        }
+        named += alone.isEmpty() ? all : alone;
+    }
+    return named;
+}
+
+Invoicing Refusals(const std::vector<NewInvoice>& invoices)
+{
+    Invoicing refused{.unpriced = UnpricedLines(invoices)};
+    if (refused.unpriced.isEmpty())
+        refused.tooLarge = TooLargeLines(invoices);
+    return refused;
+}
+
+QString RefusalMessage(const Invoicing& invoicing, const QString& orElse)
+{
+    if (!invoicing.unpriced.isEmpty())
+        return UnpricedMessage(invoicing.unpriced, orElse);
+    if (!invoicing.tooLarge.isEmpty())
+        return TooLargeInvoiceMessage(invoicing.tooLarge, orElse);
+    return {};
+}
+
 } // namespace tarn

@@ -5,6 +5,9 @@
 #include "core/libTarnwick.h"
 #include "platform/desktop/Clock.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tarn {
 namespace {
 
@@ -59,11 +62,9 @@ std::optional<InvoiceSums> SumAt(const std::vector<InvoiceLine>& lines, Currency
 }
 
 // Throws for lines that come to more than the limit of money, which every list and report would show blank.
-// The highest VAT that the options allow must fit as well, so that raising the VAT later cannot spoil a
-// stored invoice.
 void RequireTotal(const std::vector<InvoiceLine>& lines)
 {
-    if (!SumAt(lines, Currency::FromInt(kMostVATPercent), true))
+    if (!WithinTheLimit(lines))
         throw Error(Error::Overflow, "The amount is too large.");
 }
 
@@ -77,6 +78,17 @@ std::optional<Currency> InvoiceLine::Amount() const
 std::optional<InvoiceSums> TotalOf(const std::vector<InvoiceLine>& lines)
 {
     return SumAt(lines, gVATPercent);
+}
+
+bool WithinTheLimit(const std::vector<InvoiceLine>& lines)
+{
+    // A product past what a line may come to is judged before it is worked out, which it could not be.
+    const auto tooLarge = [](const InvoiceLine& line) {
+        return !line.unreadable && line.quantity && line.rate &&
+               !(std::abs(line.quantity->ToDouble() * line.rate->ToDouble()) < Currency::kMostStored);
+    };
+    return std::ranges::none_of(lines, tooLarge) &&
+           SumAt(lines, Currency::FromInt(kMostVATPercent), true).has_value();
 }
 
 qint64 CreateInvoice(Database& database, const NewInvoice& invoice)

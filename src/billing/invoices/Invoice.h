@@ -28,6 +28,11 @@ struct InvoiceLine {
 // At the current VAT percent; nothing when a line is unreadable or the total is beyond the limit of money.
 std::optional<InvoiceSums> TotalOf(const std::vector<InvoiceLine>& lines);
 
+// Whether the lines, those that cannot be read left out, come to less than the largest amount at the highest
+// VAT that the options allow, so that raising the VAT later cannot spoil the invoice; a line whose quantity
+// times rate is no amount does not. No invoice is stored, and no line, that does not.
+bool WithinTheLimit(const std::vector<InvoiceLine>& lines);
+
 struct NewInvoice {
     QString range;
     QString clientName{};

@@ -115,9 +115,12 @@ Invoicing InvoicePreviousCycle(Database& database, const QStringList& excludedNa
         if (!client.terms.isEmpty() && !invoice.lines.empty())
             invoices.push_back(std::move(invoice));
     }
-    const QStringList unpriced = UnpricedLines(invoices);
-    if (!unpriced.isEmpty())
-        return {lastInvoiceID, unpriced, clients.unnamed, clients.unreadableTerms};
+    if (Invoicing refused = Refusals(invoices); refused.Refused()) {
+        refused.number = lastInvoiceID;
+        refused.unnamed = clients.unnamed;
+        refused.unreadableTerms = clients.unreadableTerms;
+        return refused;
+    }
     for (const NewInvoice& invoice : invoices)
         CreateInvoice(database, invoice);
     transaction.Commit();

@@ -11,7 +11,7 @@ QStringList ClientsToInvoice(const Database& database);
 
 // One transaction, so that a failure leaves nothing and two workstations bill nobody twice.
 // Gives back the highest invoice number before the run; the run's invoices are those above it. Writes nothing
-// when a line would have a rate that cannot be read.
+// when a line would have a rate that cannot be read or an invoice would pass the limit of money (Refusals).
 // Names the clients that it leaves out for a name or terms that cannot be read.
 Invoicing InvoicePreviousCycle(Database& database, const QStringList& excludedNames);
 

@@ -66,10 +66,10 @@ void InvoicesPage::InvoiceSelectedTasks(DataGrid& tgrdTimes, DataControl& dtaTim
         return;
     Database database = OpenDatabase();
     const Invoicing invoiced = InvoiceTimes(database, selection);
-    if (invoiced.unpriced.isEmpty())
+    if (const QString refused = RefusalMessage(invoiced, ""); refused.isEmpty())
         ShowNewInvoice(invoiced.number);
     else
-        Tell(Sign::Warning, UnpricedMessage(invoiced.unpriced, ""));
+        Tell(Sign::Warning, refused);
 }
 
 void InvoicesPage::mnuRecordAutoInvoice_Click()

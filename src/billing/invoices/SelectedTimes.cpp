@@ -87,8 +87,8 @@ Invoicing InvoiceTimes(Database& database, const SelectedTimes& selection)
             throw Error(Error::RecordDeleted, "Another user has deleted the project.");
         AddHours(invoice, *project, hours);
     }
-    if (QStringList unpriced = UnpricedLines({invoice}); !unpriced.isEmpty())
-        return {0, unpriced};
+    if (Invoicing refused = Refusals({invoice}); refused.Refused())
+        return refused;
     const qint64 invoiceID = CreateInvoice(database, invoice);
     transaction.Commit();
     return {invoiceID};

@@ -45,9 +45,9 @@ void frmExclude::cmdExclude_Click()
     const Invoicing run = InvoicePreviousCycle(database, excluded);
     const QString leftOut = LeftOutMessage(run);
     // The dialog stays, so that the client can be left out.
-    if (!run.unpriced.isEmpty()) {
-        Tell(Sign::Warning, UnpricedMessage(run.unpriced, "select the client to leave it out") +
-                                (leftOut.isEmpty() ? "" : "\r\r" + leftOut));
+    if (const QString refused = RefusalMessage(run, "select the client to leave it out");
+        !refused.isEmpty()) {
+        Tell(Sign::Warning, refused + (leftOut.isEmpty() ? "" : "\r\r" + leftOut));
         return;
     }
     if (!leftOut.isEmpty())
