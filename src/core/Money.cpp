@@ -39,10 +39,13 @@ void ServeVatToStatements()
 }
 
 // A quantity is stored as a Single; as a Currency it is the decimal that was typed. LineAmount judges the
-// stored quantity and rate once and works out the amount from them, by the rule of LineAmount above.
+// stored quantity and rate once and works out the amount from them, by the rule of LineAmount above. A line
+// whose own number is no number that its field holds (a word, a fraction, one past an Integer) cannot stand,
+// so its amount is not known either, and nor is any sum or balance it is part of.
 QString LineAmountSql()
 {
-    return "LineAmount([tblInvoiceItems].[ItemQty], [tblInvoiceItems].[ItemRate])";
+    return "LineAmount([tblInvoiceItems].[ItemQty], [tblInvoiceItems].[ItemRate], "
+           "[tblInvoiceItems].[ItemID])";
 }
 
 // A line of an invoice has an amount exactly when it is readable, so the sum reads each line once.

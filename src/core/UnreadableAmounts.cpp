@@ -70,11 +70,14 @@ QString UnreadableAmountsMessage(const Database& database, bool all)
               "ORDER BY PaymentID",
               "%1 (invoice %2)");
     const std::vector<Values> unreadableLines =
-        database.Select("SELECT ItemID, InvoiceID FROM tblInvoiceItems WHERE Not (" + LineReadableSql() +
-                        ") ORDER BY InvoiceID, ItemID");
+        database.Select("SELECT ItemID, InvoiceID, Fits(ItemID) FROM tblInvoiceItems WHERE Not (" +
+                        LineReadableSql() + ") ORDER BY InvoiceID, ItemID");
+    // A line whose own number is no number is named apart below, since typing it again cannot mend it.
     QStringList lines;
-    for (const Values& row : unreadableLines)
-        lines += QString("line %1 of invoice %2").arg(row[0].ToText(), row[1].ToText());
+    for (const Values& row : unreadableLines) {
+        if (row[2].ToBool())
+            lines += QString("line %1 of invoice %2").arg(row[0].ToText(), row[1].ToText());
+    }
     const QStringList projects =
         Named(database,
               // A project whose client is gone can be neither reached nor billed, so it is not named.
@@ -107,6 +110,14 @@ QString UnreadableAmountsMessage(const Database& database, bool all)
                   " FROM tblInvoiceItems WHERE InvoiceID Not In (SELECT InvoiceID FROM tblInvoice WHERE "
                   "Fits(InvoiceID)) ORDER BY InvoiceID, ItemID",
               "%1 of invoice %2");
+    // A line of an invoice whose own number is a word, a fraction or past what its field holds: the grid
+    // shows it without a number and can neither save nor delete it, and its amount counts in no sum.
+    const QStringList keyless =
+        Named(database,
+              "SELECT " + KeyAsStored("ItemID") +
+                  ", InvoiceID FROM tblInvoiceItems WHERE Not Fits(ItemID) AND InvoiceID In (SELECT "
+                  "InvoiceID FROM tblInvoice WHERE Fits(InvoiceID)) ORDER BY InvoiceID, ItemID",
+              "%1 of invoice %2");
     QStringList paragraphs;
     const QString tooLarge = TooLargeSums(database, unreadableLines, all);
     if (!named.isEmpty())
@@ -114,6 +125,13 @@ QString UnreadableAmountsMessage(const Database& database, bool all)
             "These amounts are stored as something that is not an amount, so the balances and totals "
             "that depend on them are shown blank:" +
             named;
+    if (!keyless.isEmpty())
+        paragraphs +=
+            "These invoice lines are numbered as no line can be, so the totals and balances of their "
+            "invoices are shown blank:" +
+            Line("Lines %1: %2 can neither save nor delete them; renumber or delete them with "
+                 "another program.",
+                 keyless, "Invoices", all);
     if (!tooLarge.isEmpty())
         paragraphs += QString("These sums come to more than the largest amount, %1, so they are shown blank:")
                           .arg(FormatMoney(Currency::FromUnits(Currency::kMostUnits))) +

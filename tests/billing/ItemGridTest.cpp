@@ -7,6 +7,9 @@
 namespace tarn {
 namespace {
 
+const QString kKeylessWarning = "These invoice lines are numbered as no line can be, so the totals and "
+                                "balances of their invoices are shown blank:\r";
+
 class ItemLines : public InvoicesTab {
 protected:
     ItemLines()
@@ -148,7 +151,8 @@ TEST_F(ItemLines, ALineThatCannotBeWrittenStaysForCorrection)
 }
 
 // A line's number is an Integer: the highest that one holds is still given, one more is refused in words
-// that name it, and a number that another program stored beyond it, or as a fraction, is no guide.
+// that name it, and a number that another program stored beyond it, or as a fraction, is no guide. Such a
+// line cannot stand, so the invoice's total is blank and the warning names the line.
 TEST_F(ItemLines, ALineIsNumberedInTheRangeOfItsOwnField)
 {
     Sql("UPDATE tblInvoiceItems SET ItemID = 32766 WHERE ItemID = 5");
@@ -156,8 +160,11 @@ TEST_F(ItemLines, ALineIsNumberedInTheRangeOfItsOwnField)
     file.Run("PRAGMA ignore_check_constraints = ON");
     file.Run("INSERT INTO tblInvoiceItems VALUES (1, 1000000000000000.5, 1, 'Far', 0)");
     file.Run("INSERT INTO tblInvoiceItems VALUES (1, 40000, 1, 'Farther', 0)");
+    user.Reads(kKeylessWarning +
+               "Lines 40000 of invoice 1 and 1000000000000000.5 of invoice 1: Invoices can "
+               "neither save nor delete them; renumber or delete them with another program.");
     Open();
-    EXPECT_EQ(Text("mskInvoiceTotal"), "$100.00");
+    EXPECT_EQ(Text("mskInvoiceTotal"), "");
     ClickCell(kGrid, 4, 0);
     Type("1\tPens\t2\t");
     EXPECT_EQ(Rows("SELECT ItemQty, ItemDesc FROM tblInvoiceItems WHERE ItemID = 32767"),
@@ -183,6 +190,9 @@ TEST_F(ItemLines, ALineWithoutANumberThatItsFieldHoldsShowsNoneAndIsLeftAsItIs)
     for (const char* line : {"0, 1, 'Zero', 2", "40000, 1, 'Far', 3", "'abc', 1, 'Word', 4"})
         file.Run(QString("INSERT INTO tblInvoiceItems VALUES (1, %1)").arg(line));
     const QStringList stored = Lines();
+    user.Reads(kKeylessWarning +
+               "Lines 40000 of invoice 1 and abc of invoice 1: Invoices can neither save nor "
+               "delete them; renumber or delete them with another program.");
     Open();
     const QAbstractItemModel* model = Get<QTableView>(kGrid).model();
     QStringList numbers;
@@ -201,6 +211,8 @@ TEST_F(ItemLines, ALineWithoutANumberThatItsFieldHoldsShowsNoneAndIsLeftAsItIs)
     Type("5");
     Press(Qt::Key_Up);
     EXPECT_EQ(Lines(), stored);
+    EXPECT_EQ(Text("mskInvoiceTotal"), "");
+    EXPECT_EQ(TakeLog().count("numbered as no line can be"), 1);
 }
 
 TEST_F(ItemLines, DeleteAsksAndRefreshesTheTotal)

@@ -322,5 +322,40 @@ TEST_F(UnreadableAmounts, ALineOfNoInvoiceIsNamedAndCountedNowhere)
     EXPECT_EQ(OpenInvoices().size(), 2);
 }
 
+// A line that another program numbered with a word, a fraction or past an Integer cannot stand without its
+// number: its invoice's total and every balance built on it are blank on every page and report, never a
+// figure without the line, and the warning names the line with where to mend it.
+TEST_F(UnreadableAmounts, ALineWithoutItsOwnNumberLeavesItsInvoiceBlankAndIsNamed)
+{
+    Connection careless(gDatabasePath);
+    careless.Run("PRAGMA ignore_check_constraints = ON");
+    for (const char* key : {"'abc'", "2.5", "40000"})
+        careless.Run(QString("INSERT INTO tblInvoiceItems VALUES (12, %1, 1, 'Extra', 100)").arg(key));
+    ASSERT_TRUE(Start());
+    ChargeVat("10");
+    user.Reads(
+        "These invoice lines are numbered as no line can be, so the totals and balances of their "
+        "invoices are shown blank:\rLines 2.5 of invoice 12, 40000 of invoice 12 and abc of invoice 12: "
+        "Invoices can neither save nor delete them; renumber or delete them with another program.");
+    GoTo(Tab::Invoices);
+    EXPECT_EQ(TakeLog().count("numbered as no line can be"), 1);
+    ASSERT_EQ(Text("txtInvoiceID"), "12");
+    EXPECT_EQ(Text("mskInvoiceTotal"), "");
+    Menu("mnuFilePrint(1)");
+    EXPECT_THAT(printers.TakePages(), ElementsAre(AllOf(Shows("Audit 10.00 $123.45 $1,234.50"),
+                                                        Shows("Subtotal\nValue Added Tax (10%)\nTotal\n"
+                                                              "Account Balance\n"))));
+    Click("Last");
+    EXPECT_EQ(Text("txtInvoiceID") + Text("mskInvoiceTotal"), "13$33.00");
+
+    EXPECT_EQ(Rows("SELECT InvoiceID, InvoiceAmt, Balance FROM qselOpenInvoices"),
+              (QStringList{"13|33|33", "12|Null|Null"}));
+    EXPECT_THAT(PrintReport("Accounts Receivable"),
+                ElementsAre(AllOf(Shows("Bolt"), Shows("Acme"), Shows("$33.00"), Shows("Total\n"))));
+    EXPECT_THAT(PrintReport("Billing History"),
+                ElementsAre(AllOf(Shows("Extra 1.00 $100.00\n"), Not(Shows("$1,254.50")),
+                                  Shows("Total for Bolt $34.50\n"))));
+}
+
 } // namespace
 } // namespace tarn

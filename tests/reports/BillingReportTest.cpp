@@ -128,7 +128,8 @@ TEST_F(BillingReport, PaymentsCountAgainstChargesAndPrepaidInvoicesInNoBalance)
 }
 
 // Another program, with the fields' rules off, stored an invoice and a payment numbered beyond a Long and a
-// line numbered with a word: each report prints, the number that no field holds blank, and no error.
+// line numbered with a word: each report prints, the number that no field holds blank, and no error. The
+// line cannot stand without its number, so its invoice's charges and balance print blank too.
 TEST_F(BillingReport, KeysThatTheirFieldsCannotHoldPrintBlank)
 {
     Connection careless(gDatabasePath);
@@ -147,7 +148,9 @@ TEST_F(BillingReport, KeysThatTheirFieldsCannotHoldPrintBlank)
         ASSERT_TRUE(MakeBillingReportTable(report, ""));
         EXPECT_EQ(Print(file).size(), 1);
     }
-    EXPECT_THAT(Print("Billing.rpt"), ElementsAre(Shows("Word 1.00 $3.00 $3.00")));
+    EXPECT_THAT(Print("Billing.rpt"),
+                ElementsAre(AllOf(Shows("Word 1.00 $3.00\n"), Shows("Total for Invoice 1 $50.00\n"),
+                                  Shows("Grand Total $350.50"))));
     MakeInvoiceTable(1);
     EXPECT_EQ(Print(kInvoiceReportFile).size(), 1);
 }

@@ -138,6 +138,11 @@ Value Call::Read(int index, FieldType type) const
     return ValueOf(mArguments[index], type);
 }
 
+Value Call::ReadColumn(int index, FieldType type) const
+{
+    return ColumnValueOf(mArguments[index], type);
+}
+
 bool Call::Suits(int index, FieldType type) const
 {
     return tarn::Suits(mArguments[index], type);

@@ -87,6 +87,15 @@ void LineAmount(const Call& call)
     call.Return(Currency::CentsOf(Value(quantity).ToCurrency(), rate).Units());
 }
 
+// The same for a line that stands only with its own number, the third argument, a whole number of the field
+// type given fourth: no amount unless the number reads as one, by the one reader of whole numbers.
+void KeyedLineAmount(const Call& call)
+{
+    if (call.ReadColumn(2, static_cast<FieldType>(call.Int(3))).IsNull())
+        return;
+    LineAmount(call);
+}
+
 // Amounts added or subtracted in a statement, such as a balance: Null beyond the limit of money.
 template <bool kSubtract>
 void AddAmounts(const Call& call)
@@ -113,6 +122,7 @@ constexpr Function kFunctions[] = {
          call.Return(Currency::CentsOf(Amount(call, 0), Amount(call, 1), call.Int(2)).Units());
      }},
     {"tarn_line_amount", 2, LineAmount},
+    {"tarn_line_amount", 4, KeyedLineAmount},
     {"tarn_add", 2, Add},
     {"tarn_plus", 2, AddAmounts<false>},
     {"tarn_minus", 2, AddAmounts<true>},

@@ -101,7 +101,7 @@ Typed Translator::EmitCall(const Expr& call, Scope& scope)
         return EmitCents(operands[0], scope);
     if (call.name == "fits" && (operands.size() == 1 || operands.size() == 2))
         return EmitFits(operands, scope);
-    if (call.name == "lineamount" && operands.size() == 2)
+    if (call.name == "lineamount" && (operands.size() == 2 || operands.size() == 3))
         return EmitLineAmount(operands, scope);
     if (call.name == "iif" && operands.size() == 3) {
         const std::array choices{Emit(operands[1], scope), Emit(operands[2], scope)};
@@ -166,13 +166,22 @@ Typed Translator::EmitFits(const std::vector<Expr>& operands, Scope& scope)
 
 // LineAmount(quantity, rate): an invoice line's amount, to the cent, from its stored quantity and rate, each
 // judged once, as it is stored: Null when either cannot be read or the product is too large for an amount.
+// LineAmount(quantity, rate, key) is Null as well when the line's own number is no whole number that its
+// field holds, since such a line cannot stand: judged in the same call, at no cost of its own.
 Typed Translator::EmitLineAmount(const std::vector<Expr>& operands, Scope& scope)
 {
     const auto [quantity, quantityField] = StoredField(operands[0], scope, u"LineAmount");
     const auto [rate, rateField] = StoredField(operands[1], scope, u"LineAmount");
     if (quantityField->type != Type::Single || rateField->type != Type::Currency)
         throw Error(Error::Syntax, "LineAmount takes a quantity and a rate.");
-    return {Apply("tarn_line_amount", {quantity, rate}), Type::Currency};
+    if (operands.size() == 2)
+        return {Apply("tarn_line_amount", {quantity, rate}), Type::Currency};
+    const auto [key, keyField] = StoredField(operands[2], scope, u"LineAmount");
+    if (!IsWhole(keyField->type) || keyField->type == Type::YesNo)
+        throw Error(Error::Syntax, "LineAmount takes the line's number third.");
+    return {
+        Apply("tarn_line_amount", {quantity, rate, key, QString::number(static_cast<int>(keyField->type))}),
+        Type::Currency};
 }
 
 std::pair<QString, const FieldDef*> Translator::StoredField(const Expr& field, Scope& scope,
