@@ -69,14 +69,21 @@ QString UnreadableAmountsMessage(const Database& database, bool all)
               "SELECT PaymentID, InvoiceID FROM tblPayment WHERE Not Fits(PaymentAmt) "
               "ORDER BY PaymentID",
               "%1 (invoice %2)");
+    // A line whose own number is no number is named apart, since typing it again cannot mend it, and only
+    // where its invoice is one that the file holds: otherwise it is a line of no invoice, named below. One
+    // scan of the lines finds both.
     const std::vector<Values> unreadableLines =
-        database.Select("SELECT ItemID, InvoiceID, Fits(ItemID) FROM tblInvoiceItems WHERE Not (" +
+        database.Select("SELECT " + KeyAsStored("ItemID") +
+                        ", InvoiceID, Fits(ItemID), InvoiceID In (SELECT InvoiceID FROM "
+                        "tblInvoice WHERE Fits(InvoiceID)) FROM tblInvoiceItems WHERE Not (" +
                         LineReadableSql() + ") ORDER BY InvoiceID, ItemID");
-    // A line whose own number is no number is named apart below, since typing it again cannot mend it.
     QStringList lines;
+    QStringList keyless;
     for (const Values& row : unreadableLines) {
         if (row[2].ToBool())
             lines += QString("line %1 of invoice %2").arg(row[0].ToText(), row[1].ToText());
+        else if (row[3].ToBool())
+            keyless += QString("%1 of invoice %2").arg(row[0].ToText(), row[1].ToText());
     }
     const QStringList projects =
         Named(database,
@@ -109,14 +116,6 @@ QString UnreadableAmountsMessage(const Database& database, bool all)
               "SELECT " + KeyAsStored("ItemID") + ", " + KeyAsStored("InvoiceID") +
                   " FROM tblInvoiceItems WHERE InvoiceID Not In (SELECT InvoiceID FROM tblInvoice WHERE "
                   "Fits(InvoiceID)) ORDER BY InvoiceID, ItemID",
-              "%1 of invoice %2");
-    // A line of an invoice whose own number is a word, a fraction or past what its field holds: the grid
-    // shows it without a number and can neither save nor delete it, and its amount counts in no sum.
-    const QStringList keyless =
-        Named(database,
-              "SELECT " + KeyAsStored("ItemID") +
-                  ", InvoiceID FROM tblInvoiceItems WHERE Not Fits(ItemID) AND InvoiceID In (SELECT "
-                  "InvoiceID FROM tblInvoice WHERE Fits(InvoiceID)) ORDER BY InvoiceID, ItemID",
               "%1 of invoice %2");
     QStringList paragraphs;
     const QString tooLarge = TooLargeSums(database, unreadableLines, all);

@@ -1,5 +1,6 @@
 #include "platform/db/engine/Functions.h"
 
+#include "platform/db/Definitions.h"
 #include "platform/db/engine/Failure.h"
 #include "platform/db/engine/Storage.h"
 
@@ -138,9 +139,16 @@ Value Call::Read(int index, FieldType type) const
     return ValueOf(mArguments[index], type);
 }
 
-Value Call::ReadColumn(int index, FieldType type) const
+bool Call::IsWhole(int index, FieldType type) const
 {
-    return ColumnValueOf(mArguments[index], type);
+    // A whole number within the field's range, as nearly every one is, without making its value.
+    if (sqlite3_value_type(mArguments[index]) == SQLITE_INTEGER) {
+        const std::optional<NumberRange> range = RangeOf(type);
+        const qint64 number = sqlite3_value_int64(mArguments[index]);
+        if (range && number >= range->lowest && number <= range->highest)
+            return true;
+    }
+    return !ColumnValueOf(mArguments[index], type).IsNull();
 }
 
 bool Call::Suits(int index, FieldType type) const

@@ -24,8 +24,8 @@ public:
     std::string_view Text(int index) const;
     Value Read(int index, FieldType type) const;
     bool Suits(int index, FieldType type) const;
-    // As a statement's column reads it: a whole number that its field cannot hold is Null (ColumnValueOf).
-    Value ReadColumn(int index, FieldType type) const;
+    // Whether a statement's column of this whole-number type reads it as a number (ColumnValueOf).
+    bool IsWhole(int index, FieldType type) const;
 
     void Return(qint64 number) const;
     void Return(double number) const;

@@ -91,7 +91,7 @@ void LineAmount(const Call& call)
 // type given fourth: no amount unless the number reads as one, by the one reader of whole numbers.
 void KeyedLineAmount(const Call& call)
 {
-    if (call.ReadColumn(2, static_cast<FieldType>(call.Int(3))).IsNull())
+    if (!call.IsWhole(2, static_cast<FieldType>(call.Int(3))))
         return;
     LineAmount(call);
 }
