@@ -117,6 +117,12 @@ TEST_F(Dialect, AWholeNumberThatItsFieldCannotHoldIsReadAsNull)
         careless.Run(QString("UPDATE Book SET BookID = %1, AuthorID = %1 WHERE Title = 'One'").arg(c.stored));
         EXPECT_EQ(Rows(database, "SELECT BookID, Fits(BookID) FROM Book WHERE Title = 'One'"), c.integer);
         EXPECT_EQ(Rows(database, "SELECT AuthorID, Fits(AuthorID) FROM Book WHERE Title = 'One'"), c.whole);
+        // A line stands only with its own number: its amount is Null exactly where the number reads as none.
+        const auto none = [](QString read) { return read.startsWith("Null|") ? "True" : "False"; };
+        EXPECT_EQ(Rows(database,
+                       "SELECT IsNull(LineAmount(Copies, Price, BookID)), IsNull(LineAmount(Copies, "
+                       "Price, AuthorID)) FROM Book WHERE Title = 'One'"),
+                  QString(none(c.integer)) + u'|' + none(c.whole));
         EXPECT_EQ(Rows(database,
                        "SELECT Count(*) FROM Book, Author WHERE Author.AuthorID = Book.AuthorID AND "
                        "Title = 'One'"),
@@ -176,7 +182,9 @@ TEST_F(Dialect, ALineAmountIsTheRoundedProductOfWhatCanBeRead)
     careless.Run("UPDATE Book SET Copies = 1000000, Price = 499999.99 WHERE Title = 'One'");
     careless.Run("UPDATE Book SET Copies = 1000000 WHERE Title = 'Two'");
     EXPECT_EQ(Rows(database, sums), "|");
-    for (const char* wrong : {"LineAmount(Price, Copies)", "LineAmount(1, Price)", "LineAmount(Copies, 2)"})
+    for (const char* wrong : {"LineAmount(Price, Copies)", "LineAmount(1, Price)", "LineAmount(Copies, 2)",
+                              "LineAmount(Copies, Price, Title)", "LineAmount(Copies, Price, InPrint)",
+                              "LineAmount(Copies, Price, 1)"})
         EXPECT_THROW(database.Lookup(QString("SELECT %1 FROM Book").arg(wrong)), Error) << wrong;
 }
 
