@@ -15,8 +15,10 @@ QString StoredTable::Sql() const
 void Catalogue::Refresh()
 {
     const qint64 version = mConnection.Number("PRAGMA schema_version");
-    if (std::exchange(mVersion, version) != version)
+    if (std::exchange(mVersion, version) != version) {
         Forget();
+        mConnection.ForgetStatements();
+    }
 }
 
 TablePointer Catalogue::FindTable(const QString& name, const QString& schema)

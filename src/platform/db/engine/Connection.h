@@ -33,6 +33,9 @@ public:
     // The schema name under which statements reach another file, until the outermost transaction ends.
     QString Attach(const QString& path);
 
+    // Prepares afresh what is prepared next, as after a change of the structure.
+    void ForgetStatements() const { mStatements.Clear(); }
+
     // Gives a table another definition, which must describe the stored rows and keys just as well.
     void RedefineTable(const QString& table, const QString& bodySql);
 
@@ -48,6 +51,7 @@ private:
     std::shared_ptr<RosterEntry> mRoster; // outlives the handle
     QMap<QString, Attachment> mAttachments;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mHandle;
+    mutable StatementCache mStatements; // finalized before the handle closes
     Catalogue mCatalogue{*this};
     int mDepth = 0;
     int mAttachmentsMade = 0;

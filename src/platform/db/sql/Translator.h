@@ -32,6 +32,7 @@ private:
     Source Open(const FromItem& item);
     Source StoredQuery(const QString& name, const QString& text);
     QString SchemaOf(const QString& file);
+    QString NewAlias();
 
     // Expressions.cpp
     Typed Emit(const Expr& expr, Scope& scope);
@@ -65,6 +66,11 @@ private:
     QStringList mOpenQueries;
     int mDepth = 0;
     qsizetype mEffort = 0;
+    // A statement names its sources from s1 on, so that the same text translates to the same statement,
+    // which the connection then prepares once. A criterion's sources join another statement's, and take
+    // names that are never the same twice.
+    bool mApart = false;
+    quint64 mAliases = 0;
 };
 
 } // namespace tarn::sql
