@@ -97,7 +97,7 @@ void Connection::Rollback() noexcept
     sqlite3_exec(mHandle.get(), mDepth > 1 ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK", nullptr,
                  nullptr, nullptr);
     mCatalogue.Forget();
-    mStatements.Clear();
+    ForgetStatements();
     EndLevel();
 }
 
@@ -106,7 +106,7 @@ void Connection::EndLevel() noexcept
     if (--mDepth > 0)
         return;
     if (!mAttachments.isEmpty())
-        mStatements.Clear(); // some may read the files that are let go
+        ForgetStatements(); // some may read the files that are let go
     mAttachments.removeIf([this](const auto& attachment) {
         const QByteArray sql = "DETACH " + attachment.value().schema.toUtf8();
         return sqlite3_exec(mHandle.get(), sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -144,7 +144,7 @@ void Connection::RedefineTable(const QString& table, const QString& bodySql)
     Run("PRAGMA writable_schema = ON");
     Run("UPDATE sqlite_schema SET sql = ? WHERE type = 'table' AND name = ?", {createSql, table});
     Run(QString("PRAGMA schema_version = %1").arg(version + 1));
-    mStatements.Clear();
+    ForgetStatements();
 }
 
 } // namespace tarn

@@ -168,6 +168,7 @@ Typed Translator::EmitFits(const std::vector<Expr>& operands, Scope& scope)
 // One moment for the whole statement.
 DateTime Translator::Now()
 {
+    mReusable = false;
     if (!mNow)
         mNow = EnvironmentNow();
     return *mNow;

@@ -154,6 +154,7 @@ Source Translator::Open(const FromItem& item)
 
     Catalogue& catalogue = mConnection.Contents();
     if (item.file.isEmpty() && !catalogue.FindTable(item.name)) {
+        mReusable = false;
         if (const std::optional<QString> text = catalogue.FindQuery(item.name))
             return StoredQuery(item.name, *text);
     }
@@ -181,6 +182,7 @@ QString Translator::SchemaOf(const QString& file)
 {
     if (file.isEmpty())
         return kMainSchema;
+    mReusable = false;
     // A database from elsewhere must not be able to read this user's other files.
     if (!mOpenQueries.isEmpty())
         throw Error(Error::Syntax, QString("The query '%1' names another file.").arg(mOpenQueries.last()));
