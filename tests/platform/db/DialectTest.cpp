@@ -266,13 +266,14 @@ TEST_F(Dialect, AStatementRunAgainFollowsWhatItReads)
         gSqlEnvironment.namedValue = nullptr;
     });
     const QString insert = "INSERT INTO Book (AuthorID, BookID) VALUES (3, ?)";
-    const QString read = "SELECT Count(*), Max(Added) FROM Book WHERE Copies > Least OR Added = Date()";
+    const QString read = "SELECT Count(*) FROM Book WHERE Copies > Least";
+    const QString today = "SELECT Max(BookID) FROM Book WHERE Added < Now() - 0.5";
     database.ExecuteStrict(insert, {1});
-    EXPECT_EQ(Rows(database, read), "3|2026-12-20 00:00:00");
+    EXPECT_EQ(Rows(database, read) + ' ' + Rows(database, today), "2 Null");
     now = At("2026-12-21 10:00:00");
     least = 100;
     database.ExecuteStrict(insert, {2});
-    EXPECT_EQ(Rows(database, read), "2|2026-12-21 00:00:00");
+    EXPECT_EQ(Rows(database, read) + ' ' + Rows(database, today), "1 1");
 }
 
 TEST_F(Dialect, BadStatementsAreErrorsThatRepeatNoValue)
