@@ -38,36 +38,30 @@ void ServeVatToStatements()
     };
 }
 
-// A quantity is stored as a Single; as a Currency it is the decimal that was typed.
+// A quantity is stored as a Single; as a Currency it is the decimal that was typed. LineAmount judges the
+// stored quantity and rate once and works out the amount from them, by the rule of LineAmount above.
 QString LineAmountSql()
 {
-    return "IIf(" + LineReadableSql() +
-           ", Cents(CCur([tblInvoiceItems].[ItemQty]) * [tblInvoiceItems].[ItemRate]), Null)";
+    return "LineAmount([tblInvoiceItems].[ItemQty], [tblInvoiceItems].[ItemRate])";
 }
 
+// A line of an invoice has an amount exactly when it is readable, so the sum reads each line once.
 QString LineSumSql()
 {
-    // The sum's own test of every line decides whether it is known, so a term only keeps its arithmetic
-    // within range; judging each line whole a second time, in the term too, was most of the sum's cost.
-    const QString product = "Abs(CDbl([tblInvoiceItems].[ItemQty]) * CDbl([tblInvoiceItems].[ItemRate]))";
-    return KnownSumSql("IIf(" + product +
-                           " >= " + QString::number(static_cast<qint64>(Currency::kMostAmount)) +
-                           ", Null, Cents(CCur([tblInvoiceItems].[ItemQty]) * [tblInvoiceItems].[ItemRate]))",
-                       LineReadableSql());
+    return "KnownSum(" + LineAmountSql() + ")";
 }
 
 // A quantity and a rate that each fit may still come to more than an amount holds. The grid writes no line
 // without both, so one that lacks either was stored by another program: its amount is not known, and it is
 // named like one that cannot be read, rather than counted as nothing while it shows blank. An invoice without
-// lines, joined to none, has neither and owes nothing. A product that comes to the largest amount in cents is
-// no amount either.
+// lines, joined to none, has neither and owes nothing; a line of no invoice is readable when what it holds
+// fits. A product that comes to the largest amount in cents is no amount either.
 QString LineReadableSql()
 {
-    return "IIf(Abs(CDbl([tblInvoiceItems].[ItemQty]) * CDbl([tblInvoiceItems].[ItemRate])) >= " +
-           QString::number(Currency::kMostStored, 'f', 3) +
-           ", False, Fits([tblInvoiceItems].[ItemQty]) And Fits([tblInvoiceItems].[ItemRate]) And "
-           "(IsNull([tblInvoiceItems].[InvoiceID]) Or (Not IsNull([tblInvoiceItems].[ItemQty]) And "
-           "Not IsNull([tblInvoiceItems].[ItemRate]))))";
+    return "IIf(IsNull([tblInvoiceItems].[InvoiceID]) And (IsNull([tblInvoiceItems].[ItemQty]) Or "
+           "IsNull([tblInvoiceItems].[ItemRate])), Fits([tblInvoiceItems].[ItemQty]) And "
+           "Fits([tblInvoiceItems].[ItemRate]), Not IsNull(" +
+           LineAmountSql() + "))";
 }
 
 QString AllReadableSql(const QString& readable)

@@ -33,7 +33,8 @@ QString VatSql(const QString& subtotal);
 // Whether the line's quantity and rate are readable: Null is, a word or a number too large is not, and nor
 // are two whose product is too large for an amount. The line's amount is Null when they are not.
 QString LineReadableSql();
-// The sum of the line amounts of a group of lines, Null unless every line is readable (KnownSumSql).
+// The sum of the line amounts of a group of lines of invoices, Null unless every line is readable and the sum
+// lies within the limit of money.
 QString LineSumSql();
 // Whether the condition holds in every row of a group.
 QString AllReadableSql(const QString& readable);

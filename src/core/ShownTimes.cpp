@@ -22,8 +22,10 @@ QString PartsOf(const QString& time)
 
 QString HasItsOwnKey(const QString& time)
 {
-    // The key is a row number, a whole number always.
-    return InRangeSql(time + ".TimeID", FieldType::AutoNumber);
+    // The key is a row number, a whole number always, so a range test is the rule. It is tested as a value
+    // (+ 0), so that the planner never reads the times in the order of their keys for it where an index of
+    // the other conditions serves; joins and lookups still use the key itself.
+    return u'(' + InRangeSql(time + ".TimeID + 0", FieldType::AutoNumber) + u')';
 }
 
 QString FromShownTimes()

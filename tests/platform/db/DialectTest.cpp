@@ -129,6 +129,57 @@ TEST_F(Dialect, AWholeNumberThatItsFieldCannotHoldIsReadAsNull)
     EXPECT_EQ(Rows(database, "SELECT AuthorID, BookID, AuthorID & '' FROM Made"), "Null|Null|-2147483649");
 }
 
+// LineAmount judges a stored quantity and rate once, as they are stored, and gives what reading each apart,
+// multiplying and rounding to the cent gives: Null where either cannot be read or the product is too large.
+TEST_F(Dialect, ALineAmountIsTheRoundedProductOfWhatCanBeRead)
+{
+    Connection careless(path);
+    careless.Run("PRAGMA ignore_check_constraints = ON");
+    const QString apart = "IIf(Fits(Copies) And Fits(Price) And Not IsNull(Copies) And Not IsNull(Price), "
+                          "IIf(Abs(CDbl(Copies) * CDbl(Price)) >= " +
+                          QString::number(Currency::kMostStored, 'f', 3) +
+                          ", Null, Cents(CCur(Copies) * Price)), Null)";
+    const struct {
+        const char* copies;
+        const char* price;
+        const char* amount;
+    } cases[] = {
+        {"0.83", "75", "62.25"},
+        {"0.5", "0.01", "0.01"},
+        {"-0.5", "0.01", "-0.01"},
+        {"1.5", "0.0001", "0"},
+        {"3", "'2 each'", "Null"},
+        {"'one'", "1", "Null"},
+        {"2", "X'01'", "Null"},
+        {"1e300", "1", "Null"},
+        {"2", "5e11", "Null"},
+        {"Null", "5", "Null"},
+        {"4", "Null", "Null"},
+        {"1000000", "499999.99", "499999990000"},
+        {"1000000", "500000", "Null"},
+        {"-1000000", "500000", "Null"},
+        {"2000000", "250000.0001", "Null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 x %2").arg(c.copies, c.price).toStdString());
+        careless.Run(
+            QString("UPDATE Book SET Copies = %1, Price = %2 WHERE Title = 'One'").arg(c.copies, c.price));
+        EXPECT_EQ(Rows(database, "SELECT LineAmount(Copies, Price) FROM Book WHERE Title = 'One'"), c.amount);
+        EXPECT_EQ(Rows(database, "SELECT " + apart + " FROM Book WHERE Title = 'One'"), c.amount);
+    }
+    // KnownSum, unlike Sum, is Null once a term is; both are Null beyond the limit of money.
+    const QString sums = "SELECT KnownSum(LineAmount(Copies, Price)) & '|' & Sum(LineAmount(Copies, Price)) "
+                         "FROM Book";
+    EXPECT_EQ(Rows(database, sums), "|62.25");
+    careless.Run("UPDATE Book SET Copies = 2, Price = 10 WHERE Title = 'One'");
+    EXPECT_EQ(Rows(database, sums), "82.25|82.25");
+    careless.Run("UPDATE Book SET Copies = 1000000, Price = 499999.99 WHERE Title = 'One'");
+    careless.Run("UPDATE Book SET Copies = 1000000 WHERE Title = 'Two'");
+    EXPECT_EQ(Rows(database, sums), "|");
+    for (const char* wrong : {"LineAmount(Price, Copies)", "LineAmount(1, Price)", "LineAmount(Copies, 2)"})
+        EXPECT_THROW(database.Lookup(QString("SELECT %1 FROM Book").arg(wrong)), Error) << wrong;
+}
+
 TEST_F(Dialect, AYesNoThatAnotherProgramStoredAsOneIsYes)
 {
     Connection(path).Run("UPDATE Book SET InPrint = 1 WHERE BookID = 1 AND AuthorID = 2");

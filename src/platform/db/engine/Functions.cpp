@@ -70,13 +70,18 @@ AmountSum* MoneySumOf(sqlite3_context* context, bool make)
     return reinterpret_cast<AmountSum*>(address);
 }
 
+// A sum of amounts leaves out a Null; a known sum is unknown once one of them is Null.
+template <bool kKnown>
 void AddToMoneySum(sqlite3_context* context, int, sqlite3_value** arguments)
 {
-    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
+    const bool unknown = sqlite3_value_type(arguments[0]) == SQLITE_NULL;
+    if (unknown && !kKnown)
         return;
     auto* sum = MoneySumOf(context, true);
     if (!sum)
         return sqlite3_result_error_nomem(context);
+    if (unknown)
+        return sum->AddUnknown();
     sum->Add(Currency::FromUnits(sqlite3_value_int64(arguments[0])));
 }
 
@@ -106,7 +111,9 @@ void AddFunctions(sqlite3* handle)
         }
     }
     sqlite3_create_function(handle, "tarn_sum", 1, kFlags, nullptr, nullptr, AddToSum, FinishSum);
-    sqlite3_create_function(handle, "tarn_money_sum", 1, kFlags, nullptr, nullptr, AddToMoneySum,
+    sqlite3_create_function(handle, "tarn_money_sum", 1, kFlags, nullptr, nullptr, AddToMoneySum<false>,
+                            FinishMoneySum);
+    sqlite3_create_function(handle, "tarn_known_sum", 1, kFlags, nullptr, nullptr, AddToMoneySum<true>,
                             FinishMoneySum);
     sqlite3_create_collation(handle, "tarn", SQLITE_UTF8, nullptr, Collate);
 }

@@ -72,6 +72,21 @@ void Stored(const Call& call)
     call.Return(call.Real(0));
 }
 
+// A line's quantity (a Single) times its rate (a Currency), to the cent, halves away from zero, judged once:
+// Null when either is what its field cannot hold or the product comes to the largest amount in cents, the
+// same figure that reading each apart, multiplying and rounding would give.
+void LineAmount(const Call& call)
+{
+    if (!call.Suits(0, FieldType::Single) || !call.Suits(1, FieldType::Currency))
+        return;
+    const double quantity = call.Real(0);
+    const Currency rate = call.Read(1, FieldType::Long).ToCurrency();
+    const double product = quantity * (static_cast<double>(rate.Units()) / Currency::kScale);
+    if (std::abs(Tidy(product, product)) >= Currency::kMostStored)
+        return;
+    call.Return(Currency::CentsOf(Value(quantity).ToCurrency(), rate).Units());
+}
+
 // Amounts added or subtracted in a statement, such as a balance: Null beyond the limit of money.
 template <bool kSubtract>
 void AddAmounts(const Call& call)
@@ -97,6 +112,7 @@ constexpr Function kFunctions[] = {
      [](const Call& call) {
          call.Return(Currency::CentsOf(Amount(call, 0), Amount(call, 1), call.Int(2)).Units());
      }},
+    {"tarn_line_amount", 2, LineAmount},
     {"tarn_add", 2, Add},
     {"tarn_plus", 2, AddAmounts<false>},
     {"tarn_minus", 2, AddAmounts<true>},

@@ -39,6 +39,10 @@ std::optional<Typed> Aggregate(const QString& name, const Typed& argument)
         return Typed(Apply(name, {argument.sql}), Type::Long);
     if (name == "min" || name == "max")
         return Typed(Apply(name, {Collated(argument.sql, argument.type)}), CommonType({&argument, 1}));
+    // KnownSum(amount): the sum of amounts, Null once one of them is Null, as the sum of a group whose every
+    // row must be known.
+    if (name == "knownsum")
+        return Typed(Apply("tarn_known_sum", {Convert(argument, Type::Currency)}), Type::Currency);
     if (name != "sum")
         return {};
     // A sum of amounts that leaves what an amount holds is Null, as an amount that cannot be read is.
@@ -97,6 +101,8 @@ Typed Translator::EmitCall(const Expr& call, Scope& scope)
         return EmitCents(operands[0], scope);
     if (call.name == "fits" && (operands.size() == 1 || operands.size() == 2))
         return EmitFits(operands, scope);
+    if (call.name == "lineamount" && operands.size() == 2)
+        return EmitLineAmount(operands, scope);
     if (call.name == "iif" && operands.size() == 3) {
         const std::array choices{Emit(operands[1], scope), Emit(operands[2], scope)};
         const Type type = CommonType(choices);
@@ -146,16 +152,9 @@ Typed Translator::EmitCents(const Expr& amount, Scope& scope)
 // judges the value by that other field, such as the one of the file that the copy writes into.
 Typed Translator::EmitFits(const std::vector<Expr>& operands, Scope& scope)
 {
-    const Expr& field = operands[0];
-    const std::optional<FieldPlace> place =
-        field.kind == Expr::Field ? scope.Find(field) : std::optional<FieldPlace>();
-    const Source* source = place ? &scope.sources[place->source] : nullptr;
-    if (!source || !source->table || place->column->field.isEmpty())
-        throw Error(Error::Syntax, "Fits takes a field of a table.");
-    const FieldDef& own = source->table->Field(place->column->field);
-    const QString value = source->alias + u'.' + QuoteName(own.name);
+    const auto [value, own] = StoredField(operands[0], scope, u"Fits");
     if (operands.size() == 1)
-        return {"(-" + FitsSql(value, own) + u')', Type::YesNo};
+        return {"(-" + FitsSql(value, *own) + u')', Type::YesNo};
 
     const Expr& judge = operands[1];
     if (judge.kind != Expr::Field || judge.qualifier.isEmpty())
@@ -163,6 +162,29 @@ Typed Translator::EmitFits(const std::vector<Expr>& operands, Scope& scope)
     // Held, so that the field outlives this line.
     const auto table = mConnection.Contents().Table(judge.qualifier);
     return {"(-" + FitsSql(value, table->Field(judge.name)) + u')', Type::YesNo};
+}
+
+// LineAmount(quantity, rate): an invoice line's amount, to the cent, from its stored quantity and rate, each
+// judged once, as it is stored: Null when either cannot be read or the product is too large for an amount.
+Typed Translator::EmitLineAmount(const std::vector<Expr>& operands, Scope& scope)
+{
+    const auto [quantity, quantityField] = StoredField(operands[0], scope, u"LineAmount");
+    const auto [rate, rateField] = StoredField(operands[1], scope, u"LineAmount");
+    if (quantityField->type != Type::Single || rateField->type != Type::Currency)
+        throw Error(Error::Syntax, "LineAmount takes a quantity and a rate.");
+    return {Apply("tarn_line_amount", {quantity, rate}), Type::Currency};
+}
+
+std::pair<QString, const FieldDef*> Translator::StoredField(const Expr& field, Scope& scope,
+                                                            QStringView function)
+{
+    const std::optional<FieldPlace> place =
+        field.kind == Expr::Field ? scope.Find(field) : std::optional<FieldPlace>();
+    const Source* source = place ? &scope.sources[place->source] : nullptr;
+    if (!source || !source->table || place->column->field.isEmpty())
+        throw Error(Error::Syntax, function.toString() + " takes a field of a table.");
+    const FieldDef& own = source->table->Field(place->column->field);
+    return {source->alias + u'.' + QuoteName(own.name), &own};
 }
 
 // One moment for the whole statement.

@@ -55,6 +55,9 @@ private:
     Typed EmitCall(const Expr& call, Scope& scope);
     Typed EmitCents(const Expr& amount, Scope& scope);
     Typed EmitFits(const std::vector<Expr>& operands, Scope& scope);
+    Typed EmitLineAmount(const std::vector<Expr>& operands, Scope& scope);
+    // The column that a field of a table is stored in, as it is stored, and the field; others are refused.
+    std::pair<QString, const FieldDef*> StoredField(const Expr& field, Scope& scope, QStringView function);
     DateTime Now();
 
     // Actions.cpp
