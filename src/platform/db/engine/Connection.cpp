@@ -55,7 +55,7 @@ Connection::Connection(const QString& path, Expect expect)
 
 Statement Connection::Prepare(const QString& sql, const Values& values, int first) const
 {
-    Statement statement(mHandle.get(), sql, &mStatements);
+    Statement statement(mHandle.get(), sql, mStatements);
     statement.Bind(values, first);
     return statement;
 }

@@ -56,7 +56,7 @@ public:
     void ForgetStatements()
     {
         mTranslations.Clear();
-        mStatements.Clear();
+        mStatements->Clear();
     }
 
     // Gives a table another definition, which must describe the stored rows and keys just as well.
@@ -74,7 +74,8 @@ private:
     std::shared_ptr<RosterEntry> mRoster; // outlives the handle
     QMap<QString, Attachment> mAttachments;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mHandle;
-    mutable StatementCache mStatements; // finalized before the handle closes
+    // Finalized before the handle closes; a statement that outlives the connection is finalized by itself.
+    std::shared_ptr<StatementCache> mStatements = std::make_shared<StatementCache>();
     Translations mTranslations;
     Catalogue mCatalogue{*this};
     int mDepth = 0;

@@ -51,13 +51,14 @@ void StatementCache::Clear()
 
 void Statement::Release::operator()(sqlite3_stmt* statement) const
 {
-    if (!cache) {
+    const std::shared_ptr<StatementCache> kept = cache.lock();
+    if (!kept) {
         sqlite3_finalize(statement);
         return;
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    cache->Give(sql, statement);
+    kept->Give(sql, statement);
 }
 
 namespace {
@@ -74,13 +75,14 @@ sqlite3_stmt* Prepared(sqlite3* handle, const QByteArray& text, StatementCache* 
 
 } // namespace
 
-Statement::Statement(sqlite3* handle, const QString& sql, StatementCache* cache)
-    : mHandle(handle), mStatement(nullptr, Release{cache, sql.toUtf8()})
+Statement::Statement(sqlite3* handle, const QString& sql, const std::shared_ptr<StatementCache>& cache)
+    : mHandle(handle), mStatement(nullptr, Release{{}, sql.toUtf8()})
 {
     Release& release = mStatement.get_deleter();
-    if (release.cache && !Keepable(release.sql))
-        release.cache = nullptr;
-    mStatement.reset(Prepared(handle, release.sql, release.cache));
+    StatementCache* kept = cache && Keepable(release.sql) ? cache.get() : nullptr;
+    if (kept)
+        release.cache = cache;
+    mStatement.reset(Prepared(handle, release.sql, kept));
 }
 
 Statement& Statement::Bind(const Values& values, int first)

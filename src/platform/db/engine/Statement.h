@@ -33,8 +33,8 @@ private:
 
 class Statement {
 public:
-    // Given a cache, the statement comes from it and goes back to it after use.
-    Statement(sqlite3* handle, const QString& sql, StatementCache* cache = nullptr);
+    // Given a cache, the statement comes from it and goes back to it after use, if the cache is still there.
+    Statement(sqlite3* handle, const QString& sql, const std::shared_ptr<StatementCache>& cache = {});
 
     // Binds from the parameter with that number on. Values beyond the statement's last one are ignored.
     Statement& Bind(const Values& values, int first = 1);
@@ -51,7 +51,7 @@ private:
     int BindOne(int number, const Value& value);
 
     struct Release {
-        StatementCache* cache = nullptr;
+        std::weak_ptr<StatementCache> cache;
         QByteArray sql;
         void operator()(sqlite3_stmt* statement) const;
     };
