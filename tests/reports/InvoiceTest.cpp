@@ -1,6 +1,8 @@
 #include "SmallFirm.h"
 #include "billing/reports/InvoiceTable.h"
 
+#include <QRegularExpression>
+
 namespace tarn {
 namespace {
 
@@ -126,6 +128,35 @@ TEST_F(Invoice, EachOfARunHasItsOwnPagesAndVat)
                     AllOf(Shows("Invoice Number 41"), Shows("$3.00\nTotal $33.00\nAccount Balance $198.00"),
                           Not(Shows("Acme")), Shows("Page 1 of 1"))));
     EXPECT_EQ(pages.join(u'\n').count("Support 1.50 $10.00 $15.00"), 40);
+}
+
+// Printed alone, an invoice sums only its client's invoices; in a run, every client's at once. Both give the
+// same balance, for a name in other letters, a longer name, a prepaid invoice and an invoice without a client
+// too.
+TEST_F(Invoice, AloneItShowsTheBalanceThatARunShows)
+{
+    ChargeVat("10");
+    AddInvoice(13, "o'neil mills", {{"Audit", 1, "30"}});
+    AddInvoice(14, "O'Neil Mills Two", {{"Other", 1, "7"}});
+    AddInvoice(15, "O'Neil Mills", {{"Retainer", 1, "100"}});
+    AddPayment(15, "2026-12-15", "20");
+    AddPayment(12, "2026-12-15", "10.005");
+    AddInvoice(16, "Nobody", {{"Loose", 1, "9"}});
+    Run("UPDATE tblInvoice SET Terms = 'Prepaid' WHERE InvoiceID = 15");
+    Run("UPDATE tblInvoice SET ClientName = Null WHERE InvoiceID = 16");
+
+    const auto balance = [](const QString& page) {
+        return QRegularExpression("Account Balance [^\\n]*").match(page).captured();
+    };
+    EXPECT_EQ(MakeInvoiceRunTable(11), 12); // seven lines and five VAT lines
+    const QStringList run = Print(kInvoiceReportFile);
+    ASSERT_EQ(run.size(), 5);
+    for (int id = 12; id <= 16; ++id) {
+        const QStringList alone = PrintInvoice(id);
+        ASSERT_EQ(alone.size(), 1);
+        EXPECT_FALSE(balance(alone[0]).isEmpty());
+        EXPECT_EQ(balance(alone[0]), balance(run[id - 12])) << id;
+    }
 }
 
 TEST_F(Invoice, EmptyFieldsAndUnfilledMasksLeaveNoDebris)

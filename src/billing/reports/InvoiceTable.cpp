@@ -4,6 +4,7 @@
 #include "core/BillingCycle.h"
 #include "core/Money.h"
 #include "core/libTarnwick.h"
+#include "core/schema/Schema.h"
 #include "platform/db/Definitions.h"
 
 #include <algorithm>
@@ -118,11 +119,10 @@ qint64 AddVatLines()
 }
 
 // The query has no ItemID to order by. It finds an invoice's lines through their key, so in that order.
-qint64 MakeTable(const QString& condition, Values parameters)
+qint64 MakeTable(const QString& source, Values parameters)
 {
     parameters.insert(parameters.begin(), {gMasks ? 1 : 0, VatRate()});
-    const qint64 rows =
-        MakeWorkTable({kInvoiceTable, kColumns.join(", "), "qselInvoice WHERE " + condition, parameters});
+    const qint64 rows = MakeWorkTable({kInvoiceTable, kColumns.join(", "), source, parameters});
     return gVATPercent.IsZero() ? rows : rows + AddVatLines();
 }
 
@@ -130,13 +130,18 @@ qint64 MakeTable(const QString& condition, Values parameters)
 
 qint64 MakeInvoiceTable(qint64 invoiceID)
 {
-    return MakeTable("InvoiceID = ?", {invoiceID});
+    // qselInvoice works out the balance of every client; given the invoice's client, SQLite sums only its
+    // own.
+    const Value client =
+        OpenDatabase().Lookup("SELECT ClientName FROM tblInvoice WHERE InvoiceID = ?", {invoiceID});
+    return MakeTable("(" + OneClientsInvoiceText() + ") AS qselInvoice WHERE InvoiceID = ?",
+                     {client, client, invoiceID});
 }
 
 qint64 MakeInvoiceRunTable(qint64 lastInvoiceID)
 {
     // A number beyond what an AutoNumber holds was given by another program, never by the run.
-    return MakeTable("InvoiceRange = ? AND InvoiceID > ? AND InvoiceID <= ?",
+    return MakeTable("qselInvoice WHERE InvoiceRange = ? AND InvoiceID > ? AND InvoiceID <= ?",
                      {GetPeriodCaption(GetPreviousCycleCriteria()), lastInvoiceID,
                       RangeOf(FieldType::AutoNumber)->highest});
 }

@@ -93,19 +93,52 @@ const QString kClientBilledTotal = "SELECT tblInvoice.ClientName, " +
 // A prepaid invoice counts in no balance, and so neither do the payments on it.
 const QString kCountedPayment = "IIf(tblInvoice.Terms = 'Prepaid',Null," + kPaymentAmt + ")";
 const QString kCountedReadable = "IIf(tblInvoice.Terms = 'Prepaid',True," + kPaymentReadable + ")";
-const QString kClientPaymentTotal =
-    "SELECT tblInvoice.ClientName, " + KnownSumSql(kCountedPayment, kCountedReadable) +
-    " AS SumOfSumOfPaymentAmt, " + KnownSumReadableSql(kCountedPayment, kCountedReadable) +
-    " AS PaymentsReadable "
-    "FROM tblInvoice LEFT JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID "
-    "GROUP BY tblInvoice.ClientName;";
+QString ClientPaymentTotalText(const QString& where)
+{
+    return "SELECT tblInvoice.ClientName, " + KnownSumSql(kCountedPayment, kCountedReadable) +
+           " AS SumOfSumOfPaymentAmt, " + KnownSumReadableSql(kCountedPayment, kCountedReadable) +
+           " AS PaymentsReadable "
+           "FROM tblInvoice LEFT JOIN tblPayment ON tblInvoice.InvoiceID = tblPayment.InvoiceID " +
+           where + "GROUP BY tblInvoice.ClientName";
+}
+const QString kClientPaymentTotal = ClientPaymentTotalText("") + ';';
 
-const QString kClientBalance =
-    "SELECT qaggClientBilledTotal.ClientName, "
-    "[BilledAmt]-IIf([PaymentsReadable],IIf(IsNull([SumOfSumOfPaymentAmt]),0,[SumOfSumOfPaymentAmt]),Null) "
-    "AS ClientBalance "
-    "FROM qaggClientBilledTotal INNER JOIN qaggClientPaymentTotal ON qaggClientBilledTotal.ClientName = "
-    "qaggClientPaymentTotal.ClientName;";
+QString ClientBalanceText(const QString& billed, const QString& paid)
+{
+    return "SELECT qaggClientBilledTotal.ClientName, "
+           "[BilledAmt]-IIf([PaymentsReadable],IIf(IsNull([SumOfSumOfPaymentAmt]),0,[SumOfSumOfPaymentAmt]),"
+           "Null) "
+           "AS ClientBalance "
+           "FROM " +
+           billed + " INNER JOIN " + paid +
+           " ON qaggClientBilledTotal.ClientName = "
+           "qaggClientPaymentTotal.ClientName";
+}
+const QString kClientBalance = ClientBalanceText("qaggClientBilledTotal", "qaggClientPaymentTotal") + ';';
+
+// The balance of the one client named by the parameter, as qaggClientBalance has it: SQLite groups the names
+// by the program's collation, and so cannot move a condition on the name below the grouping. Here the
+// condition comes first, and each invoice of the client owes what qaggInvoiceTotal says of it, worked out
+// from its own lines (0 without any), so that only the client's invoices, lines and payments are summed.
+QString OneClientsBalanceText()
+{
+    const QString client = "tblInvoice.ClientName = ?";
+    const QString owed =
+        "IIf(Count(tblInvoiceItems.InvoiceID) = 0,0," + kLineSum + " + " + VatSql(kLineSum) + ")";
+    const QString billed =
+        "(SELECT ClientName, " + KnownSumSql("InvoiceOwed", "Not IsNull(InvoiceOwed)") +
+        " As BilledAmt "
+        "FROM (SELECT tblInvoice.ClientName, tblInvoice.InvoiceID, " +
+        owed +
+        " AS InvoiceOwed "
+        "FROM tblInvoice LEFT JOIN tblInvoiceItems ON tblInvoice.InvoiceID = tblInvoiceItems.InvoiceID And " +
+        InRangeSql("tblInvoiceItems.InvoiceID", FieldType::Long) + " Where " + client + " And (" +
+        kNotPrepaid +
+        ") GROUP BY tblInvoice.ClientName, tblInvoice.InvoiceID) AS qselInvoiceOwed "
+        "GROUP BY ClientName) AS qaggClientBilledTotal";
+    return ClientBalanceText(billed, "(" + ClientPaymentTotalText("Where " + client + " ") +
+                                         ") AS qaggClientPaymentTotal");
+}
 
 // An invoice that names no client, by Null or by an empty name that another program stored, stands alone: its
 // balance is what the open invoices show it to owe (unknown where an amount of it cannot be read), and 0 when
@@ -116,41 +149,50 @@ const QString kOwnBalance =
 
 // A client with nothing billed has no balance row; its invoices show a balance of 0. Every invoice prints,
 // as every list and report counts it: one whose client was deleted with the name it carries and no address,
-// one without a client with neither.
-const QString kInvoicePrep =
-    "SELECT tblInvoice.InvoiceID, tblInvoice.InvoiceDate, tblInvoice.InvoiceRange, "
-    "tblInvoice.ClientName, tblClient.Street, tblClient.Suite, tblClient.City, tblClient.State, "
-    "tblClient.ZIP, tblClient.ZipNoMask, tblClient.ContactFirst, tblClient.ContactLast, "
-    "tblInvoice.Terms, tblInvoice.PONumber, "
-    "IIf(IsNull(tblInvoice.ClientName) Or tblInvoice.ClientName = ''," +
-    kOwnBalance +
-    ",IIf(IsNull(qaggClientBalance.ClientName),0,qaggClientBalance.ClientBalance)) AS ClientBalance, "
-    "tblBiller.BillerName, tblBiller.BillerStreet, tblBiller.BillerSuite, tblBiller.BillerCity, "
-    "tblBiller.BillerState, tblBiller.BillerZip, tblBiller.BillerZipNoMask, tblBiller.BillerVoice, "
-    "tblBiller.BillerVoiceNoMask, tblBiller.BillerFax, tblBiller.BillerFaxNoMask, "
-    "tblBiller.BillerEmail, tblBiller.BillerInternet, tblBiller.BillerMessage "
-    "FROM (tblInvoice LEFT JOIN tblClient ON tblClient.ClientName = tblInvoice.ClientName And " +
-    kFirstOfItsName +
-    ") "
-    "LEFT JOIN qaggClientBalance ON tblInvoice.ClientName = qaggClientBalance.ClientName" +
-    kLetterhead + " ORDER BY tblInvoice.InvoiceID;";
+// one without a client with neither. The balances are qaggClientBalance or a source of its rows.
+QString InvoicePrepText(const QString& balances)
+{
+    return "SELECT tblInvoice.InvoiceID, tblInvoice.InvoiceDate, tblInvoice.InvoiceRange, "
+           "tblInvoice.ClientName, tblClient.Street, tblClient.Suite, tblClient.City, tblClient.State, "
+           "tblClient.ZIP, tblClient.ZipNoMask, tblClient.ContactFirst, tblClient.ContactLast, "
+           "tblInvoice.Terms, tblInvoice.PONumber, "
+           "IIf(IsNull(tblInvoice.ClientName) Or tblInvoice.ClientName = ''," +
+           kOwnBalance +
+           ",IIf(IsNull(qaggClientBalance.ClientName),0,qaggClientBalance.ClientBalance)) AS ClientBalance, "
+           "tblBiller.BillerName, tblBiller.BillerStreet, tblBiller.BillerSuite, tblBiller.BillerCity, "
+           "tblBiller.BillerState, tblBiller.BillerZip, tblBiller.BillerZipNoMask, tblBiller.BillerVoice, "
+           "tblBiller.BillerVoiceNoMask, tblBiller.BillerFax, tblBiller.BillerFaxNoMask, "
+           "tblBiller.BillerEmail, tblBiller.BillerInternet, tblBiller.BillerMessage "
+           "FROM (tblInvoice LEFT JOIN tblClient ON tblClient.ClientName = tblInvoice.ClientName And " +
+           kFirstOfItsName +
+           ") "
+           "LEFT JOIN " +
+           balances + " ON tblInvoice.ClientName = qaggClientBalance.ClientName" + kLetterhead +
+           " ORDER BY tblInvoice.InvoiceID";
+}
+const QString kInvoicePrep = InvoicePrepText("qaggClientBalance") + ';';
 
-const QString kInvoice =
-    "SELECT qselInvoicePrep.InvoiceID, qselInvoicePrep.InvoiceDate, qselInvoicePrep.InvoiceRange, "
-    "qselInvoicePrep.ClientName, qselInvoicePrep.Street, qselInvoicePrep.Suite, qselInvoicePrep.City, "
-    "qselInvoicePrep.State, qselInvoicePrep.ZIP, qselInvoicePrep.ZipNoMask, "
-    "qselInvoicePrep.ContactFirst, qselInvoicePrep.ContactLast, qselInvoicePrep.Terms, "
-    "qselInvoicePrep.PONumber, tblInvoiceItems.ItemDesc, tblInvoiceItems.ItemQty, "
-    "tblInvoiceItems.ItemRate, qselInvoicePrep.ClientBalance, qselInvoicePrep.BillerName, "
-    "qselInvoicePrep.BillerStreet, qselInvoicePrep.BillerSuite, qselInvoicePrep.BillerCity, "
-    "qselInvoicePrep.BillerState, qselInvoicePrep.BillerZip, qselInvoicePrep.BillerZipNoMask, "
-    "qselInvoicePrep.BillerVoice, qselInvoicePrep.BillerVoiceNoMask, qselInvoicePrep.BillerFax, "
-    "qselInvoicePrep.BillerFaxNoMask, qselInvoicePrep.BillerEmail, qselInvoicePrep.BillerInternet, "
-    "qselInvoicePrep.BillerMessage, " +
-    LineAmountSql() + " AS ItemAmt, " + LineReadableSql() +
-    " AS AmountsReadable "
-    "FROM qselInvoicePrep LEFT JOIN tblInvoiceItems ON qselInvoicePrep.InvoiceID = "
-    "tblInvoiceItems.InvoiceID;";
+QString InvoiceText(const QString& prep)
+{
+    return "SELECT qselInvoicePrep.InvoiceID, qselInvoicePrep.InvoiceDate, qselInvoicePrep.InvoiceRange, "
+           "qselInvoicePrep.ClientName, qselInvoicePrep.Street, qselInvoicePrep.Suite, qselInvoicePrep.City, "
+           "qselInvoicePrep.State, qselInvoicePrep.ZIP, qselInvoicePrep.ZipNoMask, "
+           "qselInvoicePrep.ContactFirst, qselInvoicePrep.ContactLast, qselInvoicePrep.Terms, "
+           "qselInvoicePrep.PONumber, tblInvoiceItems.ItemDesc, tblInvoiceItems.ItemQty, "
+           "tblInvoiceItems.ItemRate, qselInvoicePrep.ClientBalance, qselInvoicePrep.BillerName, "
+           "qselInvoicePrep.BillerStreet, qselInvoicePrep.BillerSuite, qselInvoicePrep.BillerCity, "
+           "qselInvoicePrep.BillerState, qselInvoicePrep.BillerZip, qselInvoicePrep.BillerZipNoMask, "
+           "qselInvoicePrep.BillerVoice, qselInvoicePrep.BillerVoiceNoMask, qselInvoicePrep.BillerFax, "
+           "qselInvoicePrep.BillerFaxNoMask, qselInvoicePrep.BillerEmail, qselInvoicePrep.BillerInternet, "
+           "qselInvoicePrep.BillerMessage, " +
+           LineAmountSql() + " AS ItemAmt, " + LineReadableSql() +
+           " AS AmountsReadable "
+           "FROM " +
+           prep +
+           " LEFT JOIN tblInvoiceItems ON qselInvoicePrep.InvoiceID = "
+           "tblInvoiceItems.InvoiceID";
+}
+const QString kInvoice = InvoiceText("qselInvoicePrep") + ';';
 
 const QString kInvoiceFields = "tblInvoice.InvoiceID, tblInvoice.ClientName, tblInvoice.ProjectDescription, "
                                "tblInvoice.Terms, tblInvoice.InvoiceDate, tblInvoice.InvoiceRange, "
@@ -224,6 +266,12 @@ const QString kClientPaymentHistory =
     kLetterhead + " ORDER BY tblInvoice.ClientName, tblPayment.PaymentDate, tblPayment.PaymentID;";
 
 } // namespace
+
+QString OneClientsInvoiceText()
+{
+    return InvoiceText("(" + InvoicePrepText("(" + OneClientsBalanceText() + ") AS qaggClientBalance") +
+                       ") AS qselInvoicePrep");
+}
 
 QString ReportTimesQueryText(const QString& datePattern, const QString& timePattern)
 {

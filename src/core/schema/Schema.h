@@ -21,6 +21,9 @@ const std::vector<QueryDef>& SchemaQueries();
 
 // The text of one of those queries; throws for another name.
 QString SchemaQueryText(const QString& name);
+// The rows of qselInvoice with the balance of only the client given as the one parameter, so that SQLite sums
+// only that client's invoices, lines and payments; for an invoice of another client the balance is 0.
+QString OneClientsInvoiceText();
 // The text of qselReportTimes with patterns such as "m/d/yyyy" and "h:nn AM/PM".
 QString ReportTimesQueryText(const QString& datePattern, const QString& timePattern);
 
