@@ -6,6 +6,7 @@
 #include "platform/db/engine/Writing.h"
 #include "platform/db/sql/Parser.h"
 #include "platform/db/sql/Translator.h"
+#include "platform/db/sql/Typed.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -26,16 +27,58 @@ void CreateEmptyFile(const QString& path)
                 QString("The file '%1' cannot be created: %2.").arg(path, file.errorString()));
 }
 
+constexpr qsizetype kMostTranslations = 64;
+
+// The text, and what of the parameters its translation depends on.
+QString TranslationKey(const QString& text, const Values& parameters, QChar kind)
+{
+    QString key = kind;
+    for (const Value& parameter : parameters)
+        key += parameter.IsNull() ? QChar(u'-') : QChar(u'a' + static_cast<int>(sql::TypeOf(parameter)));
+    return key + u'|' + text;
+}
+
+template <typename Plan>
+void Keep(QHash<QString, std::shared_ptr<const Plan>>& kept, const QString& key,
+          std::shared_ptr<const Plan> plan)
+{
+    if (kept.size() >= kMostTranslations)
+        kept.clear();
+    kept.insert(key, std::move(plan));
+}
+
 qint64 Write(const std::shared_ptr<Connection>& connection, const QString& text, const Values& parameters,
              bool skipRefused)
 {
-    const sql::Command command = sql::ParseCommand(text, std::ssize(parameters));
+    // Only what writes into this file is kept.
+    const QString key = TranslationKey(text, parameters, skipRefused ? u'w' : u's');
+    std::optional<sql::Command> command;
+    if (!connection->Translated().actions.contains(key))
+        command = sql::ParseCommand(text, std::ssize(parameters));
     // What writes into another file only reads this one.
-    Transaction transaction(connection, command.target.file.isEmpty() ? Transaction::Kind::Write
-                                                                      : Transaction::Kind::Snapshot);
-    const sql::ActionPlan plan = sql::Translator(*connection, parameters).Action(command, skipRefused);
-    const qint64 written = RunAction(*connection, plan, parameters, skipRefused);
-    transaction.Commit();
+    const auto kind = [&] {
+        return command && !command->target.file.isEmpty() ? Transaction::Kind::Snapshot
+                                                          : Transaction::Kind::Write;
+    };
+    std::optional<Transaction> transaction;
+    transaction.emplace(connection, kind());
+    std::shared_ptr<const sql::ActionPlan> plan = connection->Translated().actions.value(key);
+    if (!plan) {
+        if (!command) {
+            // The structure changed since: what the statement writes into decides the lock.
+            command = sql::ParseCommand(text, std::ssize(parameters));
+            if (kind() != Transaction::Kind::Write) {
+                transaction.reset();
+                transaction.emplace(connection, kind());
+            }
+        }
+        sql::Translator translator(*connection, parameters);
+        plan = std::make_shared<const sql::ActionPlan>(translator.Action(*command, skipRefused));
+        if (translator.Reusable())
+            Keep(connection->Translated().actions, key, plan);
+    }
+    const qint64 written = RunAction(*connection, *plan, parameters, skipRefused);
+    transaction->Commit();
     return written;
 }
 
@@ -43,7 +86,15 @@ std::vector<Values> Read(const std::shared_ptr<Connection>& connection, const QS
                          const Values& parameters, bool firstOnly)
 {
     Transaction transaction(connection, Transaction::Kind::Snapshot);
-    sql::SelectPlan plan = sql::Translator(*connection, parameters).Selection(source);
+    const QString key = TranslationKey(source, parameters, u'r');
+    std::shared_ptr<const sql::SelectPlan> kept = connection->Translated().selections.value(key);
+    if (!kept) {
+        sql::Translator translator(*connection, parameters);
+        kept = std::make_shared<const sql::SelectPlan>(translator.Selection(source));
+        if (translator.Reusable())
+            Keep(connection->Translated().selections, key, kept);
+    }
+    sql::SelectPlan plan = *kept;
     if (firstOnly)
         plan.top = std::min<qint64>(plan.top.value_or(1), 1);
     std::vector<Values> rows = ReadAllRows(*connection, plan, parameters);

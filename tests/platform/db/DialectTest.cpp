@@ -305,6 +305,36 @@ TEST_F(Dialect, AStoredQueryNamesAValueThatTheLayersAboveGive)
     EXPECT_THROW(database.Lookup("SELECT Cents(CCur(1) / 0.5)"), Error);
 }
 
+// A connection keeps what it has translated, but a statement run again reads the clock, the stored queries
+// and the values of the layers above as they are now.
+TEST_F(Dialect, AStatementRunAgainFollowsWhatItReads)
+{
+    structure.CreateQuery("Titles", "SELECT Title FROM Book WHERE BookID = 1 ORDER BY AuthorID");
+    EXPECT_EQ(Rows(database, "SELECT Count(*) FROM Titles"), "2");
+    Structure(Database::Open(path)).SetQueryText("Titles", "SELECT Title FROM Book WHERE BookID = 2");
+    EXPECT_EQ(Rows(database, "SELECT Count(*) FROM Titles"), "1");
+
+    DateTime now = At("2026-12-20 10:00:00");
+    Value least = 1;
+    gSqlEnvironment.now = [&] { return now; };
+    gSqlEnvironment.namedValue = [&](const QString& name) {
+        return name == "Least" ? std::optional(least) : std::nullopt;
+    };
+    const auto reset = qScopeGuard([] {
+        gSqlEnvironment.now = nullptr;
+        gSqlEnvironment.namedValue = nullptr;
+    });
+    const QString insert = "INSERT INTO Book (AuthorID, BookID) VALUES (3, ?)";
+    const QString read = "SELECT Count(*) FROM Book WHERE Copies > Least";
+    const QString today = "SELECT Max(BookID) FROM Book WHERE Added < Now() - 0.5";
+    database.ExecuteStrict(insert, {1});
+    EXPECT_EQ(Rows(database, read) + ' ' + Rows(database, today), "2 Null");
+    now = At("2026-12-21 10:00:00");
+    least = 100;
+    database.ExecuteStrict(insert, {2});
+    EXPECT_EQ(Rows(database, read) + ' ' + Rows(database, today), "1 1");
+}
+
 TEST_F(Dialect, BadStatementsAreErrorsThatRepeatNoValue)
 {
     structure.CreateQuery("Loop", "SELECT * FROM Author, Loop");

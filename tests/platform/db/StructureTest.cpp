@@ -48,6 +48,31 @@ TEST_F(Restructuring, RemakingAFieldLosesNoRelatedRowAndNoCounter)
     EXPECT_TRUE(database.PassesIntegrityCheck());
 }
 
+// A connection keeps what it has prepared; run again, a statement reads the rows and fields as they are now,
+// whoever changed them, and fails as a statement prepared afresh fails.
+TEST_F(Restructuring, AStatementRunAgainSeesTheStructureAsItIsNow)
+{
+    const Database other = Database::Open(path);
+    const QString name = "SELECT Name FROM Author WHERE AuthorID = ?";
+    const QString books = "SELECT Count(*) FROM Book WHERE AuthorID = ?";
+    EXPECT_EQ(Rows(other, name, {1}) + ' ' + Rows(other, books, {2}), "Zed 2");
+    EXPECT_EQ(Rows(other, name, {3}) + ' ' + Rows(other, books, {1}), "adam 1");
+
+    database.Execute("DELETE FROM Book WHERE AuthorID = 2 AND BookID = 1");
+    structure.AppendField("Author", {"Name2", FieldType::Long});
+    EXPECT_EQ(database.Execute("UPDATE Author SET Name2 = AuthorID * 10"), 4);
+    structure.DeleteField("Author", "Name");
+    structure.RenameField("Author", "Name2", "Name");
+    EXPECT_EQ(Rows(other, name, {3}) + ' ' + Rows(other, books, {2}), "30 1");
+
+    {
+        const Transaction abandoned(database);
+        structure.DeleteField("Author", "Name");
+        EXPECT_ERROR(Rows(database, name, {3}), NoSuchItem);
+    }
+    EXPECT_EQ(Rows(database, name, {1}) + ' ' + Rows(other, name, {1}), "10 10");
+}
+
 TEST_F(Restructuring, RollingBackRestoresTheStructure)
 {
     const TableDef before = structure.Table("Book");

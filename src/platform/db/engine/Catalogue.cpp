@@ -15,8 +15,10 @@ QString StoredTable::Sql() const
 void Catalogue::Refresh()
 {
     const qint64 version = mConnection.Number("PRAGMA schema_version");
-    if (std::exchange(mVersion, version) != version)
+    if (std::exchange(mVersion, version) != version) {
         Forget();
+        mConnection.ForgetStatements();
+    }
 }
 
 TablePointer Catalogue::FindTable(const QString& name, const QString& schema)
@@ -59,6 +61,7 @@ void Catalogue::RequireFreeName(const QString& name)
 void Catalogue::Link(const QString& name, const QString& path, const QString& sourceTable)
 {
     RequireFreeName(name);
+    mConnection.ForgetStatements();
     mLinks.insert(name.toCaseFolded(), {path, Table(sourceTable, mConnection.Attach(path))->name});
 }
 
@@ -66,6 +69,7 @@ void Catalogue::Unlink(const QString& name)
 {
     if (!mLinks.remove(name.toCaseFolded()))
         throw Error(Error::NoSuchItem, QString("There is no linked table '%1'.").arg(name));
+    mConnection.ForgetStatements();
 }
 
 TablePointer Catalogue::ReadTable(const QString& name, const QString& schema) const

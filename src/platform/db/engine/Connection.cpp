@@ -55,7 +55,7 @@ Connection::Connection(const QString& path, Expect expect)
 
 Statement Connection::Prepare(const QString& sql, const Values& values, int first) const
 {
-    Statement statement(mHandle.get(), sql);
+    Statement statement(mHandle.get(), sql, mStatements);
     statement.Bind(values, first);
     return statement;
 }
@@ -97,6 +97,7 @@ void Connection::Rollback() noexcept
     sqlite3_exec(mHandle.get(), mDepth > 1 ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK", nullptr,
                  nullptr, nullptr);
     mCatalogue.Forget();
+    ForgetStatements();
     EndLevel();
 }
 
@@ -104,6 +105,8 @@ void Connection::EndLevel() noexcept
 {
     if (--mDepth > 0)
         return;
+    if (!mAttachments.isEmpty())
+        ForgetStatements(); // some may read the files that are let go
     mAttachments.removeIf([this](const auto& attachment) {
         const QByteArray sql = "DETACH " + attachment.value().schema.toUtf8();
         return sqlite3_exec(mHandle.get(), sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -141,6 +144,7 @@ void Connection::RedefineTable(const QString& table, const QString& bodySql)
     Run("PRAGMA writable_schema = ON");
     Run("UPDATE sqlite_schema SET sql = ? WHERE type = 'table' AND name = ?", {createSql, table});
     Run(QString("PRAGMA schema_version = %1").arg(version + 1));
+    ForgetStatements();
 }
 
 } // namespace tarn

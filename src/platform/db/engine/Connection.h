@@ -6,9 +6,27 @@
 
 #include <QMap>
 
+namespace tarn::sql {
+struct ActionPlan;
+struct SelectPlan;
+} // namespace tarn::sql
+
 namespace tarn {
 
 class RosterEntry;
+
+// Statements of the dialect as translated on this connection, by their text and their parameters' types,
+// while the file's structure stays as it was.
+struct Translations {
+    QHash<QString, std::shared_ptr<const sql::ActionPlan>> actions;
+    QHash<QString, std::shared_ptr<const sql::SelectPlan>> selections;
+
+    void Clear()
+    {
+        actions.clear();
+        selections.clear();
+    }
+};
 
 class Connection {
 public:
@@ -33,6 +51,14 @@ public:
     // The schema name under which statements reach another file, until the outermost transaction ends.
     QString Attach(const QString& path);
 
+    Translations& Translated() { return mTranslations; }
+    // Translates and prepares afresh what comes next, as after a change of the structure.
+    void ForgetStatements()
+    {
+        mTranslations.Clear();
+        mStatements->Clear();
+    }
+
     // Gives a table another definition, which must describe the stored rows and keys just as well.
     void RedefineTable(const QString& table, const QString& bodySql);
 
@@ -48,6 +74,9 @@ private:
     std::shared_ptr<RosterEntry> mRoster; // outlives the handle
     QMap<QString, Attachment> mAttachments;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mHandle;
+    // Finalized before the handle closes; a statement that outlives the connection is finalized by itself.
+    std::shared_ptr<StatementCache> mStatements = std::make_shared<StatementCache>();
+    Translations mTranslations;
     Catalogue mCatalogue{*this};
     int mDepth = 0;
     int mAttachmentsMade = 0;

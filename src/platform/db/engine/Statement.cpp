@@ -7,17 +7,82 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarn {
+namespace {
 
-Statement::Statement(sqlite3* handle, const QString& sql)
-    : mHandle(handle), mStatement(nullptr, sqlite3_finalize)
+constexpr qsizetype kMostCached = 64;
+
+// Statements that only read or write rows, and those that begin and end transactions.
+bool Keepable(const QByteArray& sql)
 {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+    if (sql == "PRAGMA schema_version")
+        return true;
+    return std::ranges::any_of(std::initializer_list<const char*>{"SELECT ", "INSERT ", "UPDATE ", "DELETE ",
+                                                                  "SAVEPOINT ", "RELEASE ", "BEGIN",
+                                                                  "COMMIT"},
+                               [&](const char* start) { return sql.startsWith(start); });
+}
+
+} // namespace
+
+sqlite3_stmt* StatementCache::Take(const QByteArray& sql)
+{
+    return mStatements.take(sql);
+}
+
+void StatementCache::Give(const QByteArray& sql, sqlite3_stmt* statement)
+{
+    if (mStatements.size() >= kMostCached)
+        Clear();
+    if (sqlite3_stmt* other = mStatements.value(sql))
+        sqlite3_finalize(other);
+    mStatements.insert(sql, statement);
+}
+
+void StatementCache::Clear()
+{
+    for (sqlite3_stmt* statement : std::as_const(mStatements))
+        sqlite3_finalize(statement);
+    mStatements.clear();
+}
+
+void Statement::Release::operator()(sqlite3_stmt* statement) const
+{
+    const std::shared_ptr<StatementCache> kept = cache.lock();
+    if (!kept) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    kept->Give(sql, statement);
+}
+
+namespace {
+
+sqlite3_stmt* Prepared(sqlite3* handle, const QByteArray& text, StatementCache* cache)
+{
+    sqlite3_stmt* statement = cache ? cache->Take(text) : nullptr;
+    if (!statement &&
+        sqlite3_prepare_v3(handle, text.constData(), static_cast<int>(text.size()) + 1,
+                           cache ? SQLITE_PREPARE_PERSISTENT : 0, &statement, nullptr) != SQLITE_OK)
         ThrowFailure(handle);
-    mStatement.reset(statement);
+    return statement;
+}
+
+} // namespace
+
+Statement::Statement(sqlite3* handle, const QString& sql, const std::shared_ptr<StatementCache>& cache)
+    : mHandle(handle), mStatement(nullptr, Release{{}, sql.toUtf8()})
+{
+    Release& release = mStatement.get_deleter();
+    StatementCache* kept = cache && Keepable(release.sql) ? cache.get() : nullptr;
+    if (kept)
+        release.cache = cache;
+    mStatement.reset(Prepared(handle, release.sql, kept));
 }
 
 Statement& Statement::Bind(const Values& values, int first)

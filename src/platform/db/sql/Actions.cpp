@@ -125,6 +125,7 @@ ActionPlan Translator::Action(const Command& command, bool skipRefused)
 // the one reader of whole numbers, as it does in the table that it came from.
 ActionPlan Translator::MakeTable(const Command& command)
 {
+    mReusable = false;
     auto table = std::make_shared<StoredTable>();
     table->name = command.target.name;
     table->schema = SchemaOf(command.target.file);

@@ -199,6 +199,7 @@ std::pair<QString, const FieldDef*> Translator::StoredField(const Expr& field, S
 // One moment for the whole statement.
 DateTime Translator::Now()
 {
+    mReusable = false;
     if (!mNow)
         mNow = EnvironmentNow();
     return *mNow;

@@ -84,6 +84,7 @@ Output Translator::Resolve(const Expr& field, Scope& scope)
     if (scope.outer)
         return Resolve(field, *scope.outer);
     // As a stored query's parameter, a name that is no field takes the value that the layers above give it.
+    mReusable = false;
     if (const std::optional<Value> value = field.qualifier.isEmpty() && gSqlEnvironment.namedValue
                                                ? gSqlEnvironment.namedValue(field.name)
                                                : std::nullopt) {

@@ -35,6 +35,7 @@ SelectPlan Translator::Selection(const QString& text)
 
 QString Translator::Criterion(const QString& text, const std::vector<Output>& columns)
 {
+    mApart = true;
     Scope scope{.sources = {{.columns = columns}}};
     return Condition(ParseExpression(text, std::ssize(mParameters)), scope);
 }

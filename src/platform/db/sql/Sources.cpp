@@ -10,13 +10,6 @@ namespace {
 
 constexpr size_t kMostSources = 32;
 
-// Never the same twice, so that pieces translated apart can be put together.
-QString NewAlias()
-{
-    thread_local quint64 count = 0;
-    return u's' + QString::number(++count);
-}
-
 // Plain comparisons, which leave the key itself to the index that serves a join. A field with whole-number
 // affinity keeps a word or a binary value as it is, which sorts after every number.
 QString KeyFitsSql(const QString& column, FieldType type)
@@ -30,9 +23,9 @@ QString KeyFitsSql(const QString& column, FieldType type)
                                          : QString("%1 AND %2 = CAST(%2 AS INTEGER)").arg(within, column);
 }
 
-Source TableSource(const TablePointer& table)
+Source TableSource(const TablePointer& table, const QString& alias)
 {
-    Source source{.alias = NewAlias(), .sql = table->Sql(), .table = table};
+    Source source{.alias = alias, .sql = table->Sql(), .table = table};
     // A value that its field cannot hold reads as Null, by the rule of Fits: an amount or a quantity that is
     // no amount, and a text longer than its field. Only another program can have stored one.
     const auto read = [&](const FieldDef& field) {
@@ -70,9 +63,9 @@ Typed ColumnOf(const Source& source, qsizetype index, FieldType type)
 }
 
 // The query hands its sort keys on as further columns, and whoever reads it sorts.
-Source QuerySource(const SelectPlan& plan)
+Source QuerySource(const SelectPlan& plan, const QString& alias)
 {
-    Source source{.alias = NewAlias()};
+    Source source{.alias = alias};
     QStringList columns = plan.OutputSql();
     for (const Output& output : plan.outputs) {
         source.columns.push_back(
@@ -91,11 +84,11 @@ Source QuerySource(const SelectPlan& plan)
     return source;
 }
 
-Source UnionSource(SelectPlan first, SelectPlan second)
+Source UnionSource(SelectPlan first, SelectPlan second, const QString& alias)
 {
     if (first.outputs.size() != second.outputs.size())
         throw Error(Error::Syntax, "The selections of a union differ in their number of columns.");
-    Source source{.alias = NewAlias()};
+    Source source{.alias = alias};
     for (qsizetype i = 0; i < std::ssize(first.outputs); ++i) {
         Output& one = first.outputs[i];
         Output& other = second.outputs[i];
@@ -155,16 +148,17 @@ std::vector<Join> Translator::AddSources(const From& from, Scope& scope, SelectP
 Source Translator::Open(const FromItem& item)
 {
     if (item.selects.size() == 2)
-        return UnionSource(Plan(*item.selects[0], nullptr), Plan(*item.selects[1], nullptr));
+        return UnionSource(Plan(*item.selects[0], nullptr), Plan(*item.selects[1], nullptr), NewAlias());
     if (item.selects.size() == 1)
-        return QuerySource(Plan(*item.selects[0], nullptr));
+        return QuerySource(Plan(*item.selects[0], nullptr), NewAlias());
 
     Catalogue& catalogue = mConnection.Contents();
     if (item.file.isEmpty() && !catalogue.FindTable(item.name)) {
+        mReusable = false;
         if (const std::optional<QString> text = catalogue.FindQuery(item.name))
             return StoredQuery(item.name, *text);
     }
-    return TableSource(catalogue.Table(item.name, SchemaOf(item.file)));
+    return TableSource(catalogue.Table(item.name, SchemaOf(item.file)), NewAlias());
 }
 
 Source Translator::StoredQuery(const QString& name, const QString& text)
@@ -173,15 +167,22 @@ Source Translator::StoredQuery(const QString& name, const QString& text)
         throw Error(Error::Syntax, QString("The query '%1' refers to itself.").arg(name));
     Spend(text.size() / 10);
     mOpenQueries += name;
-    Source source = QuerySource(Plan(ParseSelection(text, 0), nullptr));
+    Source source = QuerySource(Plan(ParseSelection(text, 0), nullptr), NewAlias());
     mOpenQueries.removeLast();
     return source;
+}
+
+QString Translator::NewAlias()
+{
+    thread_local quint64 apart = 0;
+    return mApart ? u'f' + QString::number(++apart) : u's' + QString::number(++mAliases);
 }
 
 QString Translator::SchemaOf(const QString& file)
 {
     if (file.isEmpty())
         return kMainSchema;
+    mReusable = false;
     // A database from elsewhere must not be able to read this user's other files.
     if (!mOpenQueries.isEmpty())
         throw Error(Error::Syntax, QString("The query '%1' names another file.").arg(mOpenQueries.last()));

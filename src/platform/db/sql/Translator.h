@@ -19,6 +19,9 @@ public:
     // A condition on these columns.
     QString Criterion(const QString& text, const std::vector<Output>& columns);
     ActionPlan Action(const Command& command, bool skipRefused);
+    // Whether the same text with parameters of the same types translates the same while the file's structure
+    // stays: not so when it reads the clock, a stored query, a value from the layers above or another file.
+    bool Reusable() const { return mReusable; }
 
 private:
     // Selections.cpp
@@ -32,6 +35,7 @@ private:
     Source Open(const FromItem& item);
     Source StoredQuery(const QString& name, const QString& text);
     QString SchemaOf(const QString& file);
+    QString NewAlias();
 
     // Expressions.cpp
     Typed Emit(const Expr& expr, Scope& scope);
@@ -68,6 +72,12 @@ private:
     QStringList mOpenQueries;
     int mDepth = 0;
     qsizetype mEffort = 0;
+    // A statement names its sources from s1 on, so that the same text translates to the same statement,
+    // which the connection then prepares once. A criterion's sources join another statement's, and take
+    // names that are never the same twice.
+    bool mApart = false;
+    bool mReusable = true;
+    quint64 mAliases = 0;
 };
 
 } // namespace tarn::sql
