@@ -152,11 +152,8 @@ TEST_F(Starting, ADataFileThatThisUserMayNotReadIsNamedWithTheReason)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only the superuser can read as another user, who may not read a file of this one's";
-    const QString shared = Folder() + "/shared";
+    const QString shared = MoveDataFileToShared();
     const QString data = shared + u'/' + kDatabaseName;
-    ASSERT_TRUE(QDir().mkdir(shared));
-    ASSERT_TRUE(QFile::rename(gDatabasePath, data));
-    SetDataDir(shared);
     const Reader reader(shared);
     reader.Withhold(data);
 

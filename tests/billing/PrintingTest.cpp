@@ -268,10 +268,7 @@ TEST_F(Reports, ALayoutWithAFaultIsNamedWithItsFaultAndOffersNoBugReport)
 // named, with the reason, and not called missing.
 TEST_F(Reports, ALayoutThatCannotBeReadIsNamedWithTheReasonAndOffersNoBugReport)
 {
-    const QString shared = Folder() + "/shared";
-    ASSERT_TRUE(QDir().mkdir(shared));
-    ASSERT_TRUE(QFile::rename(gDatabasePath, shared + u'/' + kDatabaseName));
-    SetDataDir(shared);
+    const QString shared = MoveDataFileToShared();
     const Reader reader(shared);
     Open();
     Choose("dblstReports", "Times by Date");
@@ -397,10 +394,7 @@ TEST_F(InvoicePrinting, AUserWhoMayOnlyReadAFileThatLacksAMoneyQueryPrintsItsInv
     AddInvoice();
     Sql("UPDATE tblInvoice SET Terms = 'Net 30'");
     Connection(gDatabasePath).Run("DELETE FROM MSysQueries WHERE Name = 'qaggInvoiceTotal'");
-    const QString shared = Folder() + "/shared";
-    ASSERT_TRUE(QDir().mkdir(shared));
-    ASSERT_TRUE(QFile::rename(gDatabasePath, shared + u'/' + kDatabaseName));
-    SetDataDir(shared);
+    const QString shared = MoveDataFileToShared();
     const QByteArray before = ReadFile(shared + u'/' + kDatabaseName);
     {
         const Reader reader(shared);

@@ -123,10 +123,7 @@ TEST_F(HeldFile, EveryJobWaitsForAnotherWorkstationsLongWriteThenSaysSoAndWrites
 // As the superuser too, who may write anything but becomes another user for this.
 TEST_F(HeldFile, EveryJobThatWritesSaysThatTheFileIsReadOnlyAndWritesNothing)
 {
-    const QString shared = Folder() + "/shared";
-    ASSERT_TRUE(QDir().mkdir(shared));
-    ASSERT_TRUE(QFile::rename(gDatabasePath, shared + u'/' + kDatabaseName));
-    SetDataDir(shared);
+    const QString shared = MoveDataFileToShared();
     const QString before = Contents(shared + u'/' + kDatabaseName);
     {
         const Reader reader(shared);

@@ -178,10 +178,7 @@ TEST_F(Repair, AnotherWorkstationsLongWriteIsToldWithWhatToDoAndChangesNothing)
 
 TEST_F(Repair, AFileThatMayOnlyBeReadIsToldWithWhatToDo)
 {
-    const QString shared = Folder() + "/shared";
-    ASSERT_TRUE(QDir().mkdir(shared));
-    ASSERT_TRUE(QFile::rename(gDatabasePath, shared + u'/' + kDatabaseName));
-    SetDataDir(shared);
+    const QString shared = MoveDataFileToShared();
     const QString before = Contents(shared + u'/' + kDatabaseName);
     {
         const Reader reader(shared);

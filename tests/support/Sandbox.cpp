@@ -55,6 +55,15 @@ QString Sandbox::Folder() const
     return QDir(mFolder.path()).canonicalPath();
 }
 
+QString Sandbox::MoveDataFileToShared() const
+{
+    const QString shared = Folder() + "/shared";
+    EXPECT_TRUE(QDir().mkdir(shared));
+    EXPECT_TRUE(QFile::rename(gDatabasePath, shared + u'/' + kDatabaseName));
+    SetDataDir(shared);
+    return shared;
+}
+
 void Sandbox::ChargeVat(const char* percent)
 {
     gVATPercent = Amount(percent);

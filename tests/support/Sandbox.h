@@ -17,6 +17,9 @@ class Sandbox : public testing::Test {
 public:
     // The current directory, without a closing "/".
     QString Folder() const;
+    // Moves the data file into a folder of its own, "shared", and makes that the data location, so that a
+    // Reader can withhold the folder; returns the folder.
+    QString MoveDataFileToShared() const;
     // Such as "de_DE".
     void UseRegion(const char* localeName);
     // Money by the second, as LC_MONETARY may set it apart.

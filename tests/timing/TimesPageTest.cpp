@@ -166,11 +166,8 @@ TEST_F(Times, TheTimesWithoutTheirPartsAreCheckedAgainBeforeTheyAreDeleted)
 // Deleting them on the warning needs the file as much as deleting on the list does.
 TEST_F(Times, AUserWhoMayOnlyReadTheFileIsToldThatNothingWasDeleted)
 {
-    const QString shared = Folder() + "/shared";
-    ASSERT_TRUE(QDir().mkdir(shared));
     AddTimesWithoutTheirParts(gDatabasePath);
-    ASSERT_TRUE(QFile::rename(gDatabasePath, shared + u'/' + kDatabaseName));
-    SetDataDir(shared);
+    const QString shared = MoveDataFileToShared();
     {
         const Reader reader(shared);
         user.Answers(kWithoutTheirParts, Answer::Yes);
