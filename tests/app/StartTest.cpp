@@ -20,6 +20,17 @@ namespace {
 
 using Starting = RunningProgram;
 
+// A window without data: no splash or wait cursor is left, no tab opens, and only the Tools reach a file.
+void ExpectOnlyTheToolsReachable(RunningProgram& program)
+{
+    EXPECT_EQ(FindNamed("frmAbout"), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    program.GoTo(Tab::Clients);
+    EXPECT_EQ(program.Window().CurrentTab(), Tab::Timer);
+    EXPECT_FALSE(IsEnabled("mnuViewTab(3)"));
+    EXPECT_TRUE(IsEnabled("mnuTools") && IsEnabled("mnuToolsRepair") && IsEnabled("mnuToolsOptions"));
+}
+
 TEST_F(Starting, SeedsTheWorkingFolderWhenTheDataFolderHoldsNoDatabase)
 {
     QFile::remove(gDatabasePath);
@@ -72,13 +83,7 @@ TEST_F(Starting, AFileThatDoesNotSayItsVersionIsToldPlainlyAndLeftAloneAndOnlyTh
         false);
     ASSERT_TRUE(Start());
     EXPECT_EQ(TakeLog().count("\"frmMain\""), 1);
-    EXPECT_EQ(FindNamed("frmAbout"), nullptr);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-
-    GoTo(Tab::Clients);
-    EXPECT_EQ(Window().CurrentTab(), Tab::Timer);
-    EXPECT_FALSE(IsEnabled("mnuViewTab(3)"));
-    EXPECT_TRUE(IsEnabled("mnuTools") && IsEnabled("mnuToolsRepair") && IsEnabled("mnuToolsOptions"));
+    ExpectOnlyTheToolsReachable(*this);
     EXPECT_TRUE(CloseWindow());
     EXPECT_EQ(ReadFile(gDatabasePath), content);
 }
@@ -130,13 +135,7 @@ TEST_F(Starting, ADataFileThatCannotBeUsedIsNamedWithTheReasonAndLeftAsItIs)
         const QString log = TakeLog();
         EXPECT_EQ(log.count("\"frmMain\""), 1);
         EXPECT_EQ(log.count(gDatabasePath), 1) << "the log names the file";
-        EXPECT_EQ(FindNamed("frmAbout"), nullptr);
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-
-        GoTo(Tab::Clients);
-        EXPECT_EQ(Window().CurrentTab(), Tab::Timer);
-        EXPECT_FALSE(IsEnabled("mnuViewTab(3)"));
-        EXPECT_TRUE(IsEnabled("mnuTools") && IsEnabled("mnuToolsRepair") && IsEnabled("mnuToolsOptions"));
+        ExpectOnlyTheToolsReachable(*this);
         EXPECT_TRUE(CloseWindow());
         const QFileInfo after(gDatabasePath);
         EXPECT_EQ(after.isFile() ? ReadFile(gDatabasePath) : QByteArray(), content);
