@@ -101,6 +101,7 @@ std::map<qint64, Invoice> ReadInvoices(const Database& work)
 qint64 AddVatLines()
 {
     Database work = Database::Open(WorkDatabasePath());
+    work.UseScratch(WorkDatabasePath());
     Transaction transaction(work);
     qint64 added = 0;
     for (const auto& [id, invoice] : ReadInvoices(work)) {

@@ -24,7 +24,7 @@ void DeleteWorkDatabase()
 void ResetWorkDatabase()
 {
     DeleteWorkDatabase();
-    Database::Create(WorkDatabasePath());
+    Database::Create(WorkDatabasePath(), Database::Use::Scratch);
 }
 
 qint64 MakeWorkTable(const WorkTable& table)
@@ -33,7 +33,9 @@ qint64 MakeWorkTable(const WorkTable& table)
     const QString statement =
         QString("SELECT %1 INTO %2 IN %3 FROM %4")
             .arg(table.columns, table.name, TextLiteral(WorkDatabasePath()), table.source);
-    return OpenDatabase().ExecuteStrict(statement, table.parameters);
+    Database database = OpenDatabase();
+    database.UseScratch(WorkDatabasePath());
+    return database.ExecuteStrict(statement, table.parameters);
 }
 
 } // namespace tarn

@@ -1,4 +1,6 @@
-// The small database through which a report file gets its rows: one work table, replaced by each print.
+// The small database through which a report file gets its rows: one work table, replaced by each print. Since
+// each print makes it anew, it is written without waiting for the disk: a crash may leave it unreadable,
+// never the firm's file.
 #pragma once
 
 #include "platform/db/Value.h"

@@ -109,11 +109,13 @@ Database Database::Open(const QString& path)
     return Database(ConnectionReuse::Connect(path));
 }
 
-Database Database::Create(const QString& path)
+Database Database::Create(const QString& path, Use use)
 {
     CreateEmptyFile(path);
     auto discard = qScopeGuard([&] { QFile::remove(path); });
     auto connection = std::make_shared<Connection>(path, Connection::Expect::EmptyFile);
+    if (use == Use::Scratch)
+        connection->Run("PRAGMA synchronous = OFF");
     connection->Run("PRAGMA user_version = 1"); // any write gives the file its header
     discard.dismiss();
     return Database(connection);
@@ -165,6 +167,11 @@ void Database::LinkTable(const QString& name, const QString& path, const QString
 void Database::UnlinkTable(const QString& name)
 {
     mConnection->Contents().Unlink(name);
+}
+
+void Database::UseScratch(const QString& path)
+{
+    mConnection->AttachScratch(path);
 }
 
 void Database::RaiseAutoNumber(const QString& table, qint64 next)

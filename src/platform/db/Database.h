@@ -17,8 +17,12 @@ class Database {
 public:
     // Never creates a file.
     static Database Open(const QString& path);
+    // What a new file is for: to keep, or to be made anew for each use, such as the work tables of a report.
+    // A scratch file is written without waiting for the disk, since the next use makes it again after a
+    // crash.
+    enum class Use { Kept, Scratch };
     // Fails when the file exists.
-    static Database Create(const QString& path);
+    static Database Create(const QString& path, Use use = Use::Kept);
 
     QString Path() const;
 
@@ -40,6 +44,10 @@ public:
     // stored: it ends with the connection at the latest. A selection from it is a snapshot.
     void LinkTable(const QString& name, const QString& path, const QString& sourceTable);
     void UnlinkTable(const QString& name);
+    // Lets the statements of the next transaction reach a scratch file at that path, this connection's own
+    // file or another, and write it without waiting for the disk. Outside a transaction; within one the file
+    // is written as any other.
+    void UseScratch(const QString& path);
 
     // Makes the table's next AutoNumber at least this one. The counter never goes back, but for one that
     // another program set beyond what a key can hold.

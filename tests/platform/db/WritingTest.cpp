@@ -180,6 +180,34 @@ TEST_F(Writing, MakeTableInAnotherFileKeepsTypesAndOrder)
     EXPECT_FALSE(QFile::exists("missing.db"));
 }
 
+// A scratch file, made anew for each use, is written without waiting for the disk, but still in one
+// transaction with the others; SQLite lets a transaction change neither, so one that is under way leaves it
+// as any other file.
+TEST_F(Writing, AScratchFileSkipsTheWaitForTheDiskForOneTransaction)
+{
+    const QString scratch = Folder() + "/scratch.db";
+    Database::Create(scratch, Database::Use::Scratch);
+    database.UseScratch(scratch);
+    EXPECT_EQ(database.Execute("SELECT Name INTO Work IN \"" + scratch + "\" FROM Author WHERE Born > Now()"),
+              1);
+    Connection connection(path);
+    const QString schema = connection.AttachScratch(scratch);
+    EXPECT_EQ(connection.Number("PRAGMA " + schema + ".synchronous"), 0);
+    EXPECT_EQ(connection.Number("PRAGMA main.synchronous"), 2);
+
+    connection.Begin(true);
+    EXPECT_EQ(connection.AttachScratch(scratch), schema);
+    connection.Run("INSERT INTO " + schema + ".Work (Name) VALUES ('Kept')");
+    connection.Rollback();
+    EXPECT_EQ(Rows(Database::Open(scratch), "SELECT Name FROM Work"), "ZED");
+
+    connection.Begin(true);
+    const QString later = connection.AttachScratch(scratch);
+    EXPECT_NE(later, schema);
+    EXPECT_EQ(connection.Number("PRAGMA " + later + ".synchronous"), 2);
+    connection.Commit();
+}
+
 TEST_F(Writing, OtherFilesTakePartInATransaction)
 {
     database.CopyTo("copy.db");

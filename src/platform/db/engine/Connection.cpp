@@ -127,6 +127,15 @@ QString Connection::Attach(const QString& path)
     return mAttachments[realPath].schema;
 }
 
+QString Connection::AttachScratch(const QString& path)
+{
+    const QString schema = Attach(path);
+    // SQLite lets no transaction change how its files reach the disk.
+    if (mDepth == 0)
+        Run(QString("PRAGMA %1.synchronous = OFF").arg(schema));
+    return schema;
+}
+
 // SQLite's documented way to change rules, defaults and foreign keys. Unlike rebuilding the table it works
 // inside a transaction, deletes no related rows and keeps the AutoNumber counter.
 void Connection::RedefineTable(const QString& table, const QString& bodySql)

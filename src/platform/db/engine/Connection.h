@@ -50,6 +50,9 @@ public:
 
     // The schema name under which statements reach another file, until the outermost transaction ends.
     QString Attach(const QString& path);
+    // The same for a file that each use makes anew, which is then written without waiting for the disk.
+    // Outside a transaction only: within one, the file is written as any other.
+    QString AttachScratch(const QString& path);
 
     Translations& Translated() { return mTranslations; }
     // Translates and prepares afresh what comes next, as after a change of the structure.
