@@ -159,6 +159,7 @@ RowsLeftBehind ImportDatabase(const QString& databasePath, const QString& source
     Database source = Database::Open(sourcePath);
     RequireWritable(sourcePath);
     RequireSameStructure(source, database);
+    const WholeFileInMemory inMemory(database);
     progress(0);
 
     try {

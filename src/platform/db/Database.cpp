@@ -169,6 +169,21 @@ void Database::UnlinkTable(const QString& name)
     mConnection->Contents().Unlink(name);
 }
 
+WholeFileInMemory::WholeFileInMemory(Database& database) : mConnection(database.mConnection)
+{
+    constexpr qint64 kMostKibibytes = 256 * 1024;
+    mConnection->SetCacheSize(std::min(QFileInfo(mConnection->Path()).size() / 1024, kMostKibibytes));
+}
+
+WholeFileInMemory::~WholeFileInMemory()
+{
+    try {
+        mConnection->SetCacheSize(0);
+    } catch (const Error&) {
+        // The cache stays larger until the connection closes.
+    }
+}
+
 void Database::UseScratch(const QString& path)
 {
     mConnection->AttachScratch(path);

@@ -63,9 +63,23 @@ public:
 private:
     friend class Structure;
     friend class Transaction;
+    friend class WholeFileInMemory;
 
     explicit Database(std::shared_ptr<Connection> connection) : mConnection(std::move(connection)) {}
 
+    std::shared_ptr<Connection> mConnection;
+};
+
+// While it stands, the connection keeps in memory every page of its file that it reads, up to 256 MB, and
+// then goes back to its usual cache: for work that goes through the whole file, such as an import, which
+// would otherwise read the same index pages from the disk again for each new row.
+class WholeFileInMemory {
+public:
+    explicit WholeFileInMemory(Database& database);
+    ~WholeFileInMemory();
+    Q_DISABLE_COPY_MOVE(WholeFileInMemory)
+
+private:
     std::shared_ptr<Connection> mConnection;
 };
 

@@ -1,4 +1,5 @@
 #include "Library.h"
+#include "platform/db/ConnectionReuse.h"
 #include "platform/db/engine/Connection.h"
 
 namespace tarn {
@@ -206,6 +207,27 @@ TEST_F(Writing, AScratchFileSkipsTheWaitForTheDiskForOneTransaction)
     EXPECT_NE(later, schema);
     EXPECT_EQ(connection.Number("PRAGMA " + later + ".synchronous"), 2);
     connection.Commit();
+}
+
+TEST_F(Writing, WorkOnTheWholeFileKeepsItInMemoryMeanwhile)
+{
+    const ConnectionReuse reuse;
+    Database shared = Database::Open(path);
+    const std::shared_ptr<Connection> connection = ConnectionReuse::Connect(path);
+    const auto cache = [&] { return connection->Number("PRAGMA main.cache_size"); };
+    const qint64 usual = cache();
+    {
+        const WholeFileInMemory inMemory(shared);
+        EXPECT_EQ(cache(), usual); // a small file: the usual cache holds it
+    }
+    connection->Run("CREATE TABLE Big (Bytes BLOB)");
+    connection->Run("INSERT INTO Big VALUES (zeroblob(24000000))");
+    {
+        const WholeFileInMemory inMemory(shared);
+        EXPECT_LT(cache(), -23000);
+        EXPECT_GT(cache(), -24000);
+    }
+    EXPECT_EQ(cache(), usual);
 }
 
 TEST_F(Writing, OtherFilesTakePartInATransaction)

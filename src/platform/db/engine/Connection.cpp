@@ -15,6 +15,9 @@
 namespace tarn {
 namespace {
 
+// Of each file that a connection reaches, this much of the pages that it read last stays in memory.
+constexpr qint64 kCacheKibibytes = 16000;
+
 // The file's real path. Being absolute, SQLite cannot take it for a URI or one of its special names.
 QString Locate(const QString& path, Connection::Expect expect)
 {
@@ -50,7 +53,7 @@ Connection::Connection(const QString& path, Expect expect)
     AddFunctions(handle);
     // These read the file's structure, so what is no database fails here.
     Run("PRAGMA synchronous = FULL");
-    Run("PRAGMA cache_size = -16000");
+    SetCacheSize(kCacheKibibytes);
 }
 
 Statement Connection::Prepare(const QString& sql, const Values& values, int first) const
@@ -122,9 +125,14 @@ QString Connection::Attach(const QString& path)
         const Attachment attachment{QString("other%1").arg(++mAttachmentsMade), RosterEntry::Join(realPath)};
         Run("ATTACH ? AS " + attachment.schema, {realPath});
         mAttachments.insert(realPath, attachment);
-        Run(QString("PRAGMA %1.cache_size = -16000").arg(attachment.schema));
+        Run(QString("PRAGMA %1.cache_size = %2").arg(attachment.schema).arg(-kCacheKibibytes));
     }
     return mAttachments[realPath].schema;
+}
+
+void Connection::SetCacheSize(qint64 kibibytes)
+{
+    Run(QString("PRAGMA main.cache_size = %1").arg(-std::max(kibibytes, kCacheKibibytes)));
 }
 
 QString Connection::AttachScratch(const QString& path)

@@ -48,6 +48,9 @@ public:
     void Commit();
     void Rollback() noexcept;
 
+    // How much of its own file's pages the connection keeps in memory; never less than its usual cache.
+    void SetCacheSize(qint64 kibibytes);
+
     // The schema name under which statements reach another file, until the outermost transaction ends.
     QString Attach(const QString& path);
     // The same for a file that each use makes anew, which is then written without waiting for the disk.
