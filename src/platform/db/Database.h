@@ -44,9 +44,9 @@ public:
     // stored: it ends with the connection at the latest. A selection from it is a snapshot.
     void LinkTable(const QString& name, const QString& path, const QString& sourceTable);
     void UnlinkTable(const QString& name);
-    // Lets the statements of the next transaction reach a scratch file at that path, this connection's own
-    // file or another, and write it without waiting for the disk. Outside a transaction; within one the file
-    // is written as any other.
+    // Writes a scratch file at that path without waiting for the disk: this connection's own file from now
+    // on, another one in the next transaction, whose statements then reach it. Outside a transaction; within
+    // one the file is written as any other.
     void UseScratch(const QString& path);
 
     // Makes the table's next AutoNumber at least this one. The counter never goes back, but for one that

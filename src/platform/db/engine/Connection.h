@@ -53,8 +53,9 @@ public:
 
     // The schema name under which statements reach another file, until the outermost transaction ends.
     QString Attach(const QString& path);
-    // The same for a file that each use makes anew, which is then written without waiting for the disk.
-    // Outside a transaction only: within one, the file is written as any other.
+    // The same for a file that each use makes anew, which is then written without waiting for the disk (its
+    // own file, for as long as the connection lasts). Outside a transaction only: within one, the file is
+    // written as any other.
     QString AttachScratch(const QString& path);
 
     Translations& Translated() { return mTranslations; }
