@@ -39,6 +39,27 @@ protected:
         InExclude([] { Click("cmdExclude(0)"); });
     }
 
+    // A billable time as another program stores it: its start and end, and its employee, client, project and
+    // task, each as SQL.
+    static void StoreTime(const Connection& file, const QString& start, const QString& end,
+                          const QString& parts)
+    {
+        file.Run(QString("INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, "
+                         "Billable) VALUES (%1, %2, %3, -1)")
+                     .arg(start, end, parts));
+    }
+
+    // Opens the file and invoices the one client that the run offers, whose sound time alone is billed.
+    void InvoiceTheSoundTimeAlone()
+    {
+        Open();
+        InExclude([] {
+            EXPECT_EQ(Items("lstExclude"), QStringList{"Acme"});
+            Click("cmdExclude(0)");
+        });
+        EXPECT_EQ(Lines(), QStringList{"1|1|2|Design|75"});
+    }
+
     // An hour on that day of December.
     void AddHour(int day, int client, int project, bool billable = true)
     {
@@ -388,26 +409,18 @@ TEST_F(Invoicing, WhatIsBilledAndReportedIsWhatTheListShows)
 {
     AddTime("2026-12-08 09:00", "2026-12-08 11:00");
     Connection file(gDatabasePath);
-    file.Run("INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, Billable) "
-             "VALUES ('2026-12-09 09:00:00', '2026-12-09 12:00:00', 2, 2, 1, Null, -1)");
+    StoreTime(file, "'2026-12-09 09:00:00'", "'2026-12-09 12:00:00'", "2, 2, 1, Null");
     file.Run("PRAGMA foreign_keys = OFF");
     file.Run("INSERT INTO tblProject VALUES (7, 1, 'Ghost', 90, Null)");
     // Employee, client, project and task, one of them Null or naming nothing.
     const char* lacking[] = {"2, 2, 1, 99",   "Null, 2, 1, 1", "9, 2, 1, 1", "2, 2, Null, 1",
                              "2, 3, 1, Null", "2, Null, 1, 1", "2, 7, 1, 1"};
     for (const char* parts : lacking)
-        file.Run(QString("INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, "
-                         "Billable) VALUES ('2026-12-10 09:00:00', '2026-12-10 12:00:00', %1, -1)")
-                     .arg(parts));
+        StoreTime(file, "'2026-12-10 09:00:00'", "'2026-12-10 12:00:00'", parts);
     // Whole, but numbered beyond a Long, which no page could save.
     file.Run("INSERT INTO tblTime (TimeID, StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, "
              "Billable) VALUES (2147483648, '2026-12-10 09:00:00', '2026-12-10 12:00:00', 2, 2, 1, 1, -1)");
-    Open();
-    InExclude([] {
-        EXPECT_EQ(Items("lstExclude"), QStringList{"Acme"});
-        Click("cmdExclude(0)");
-    });
-    EXPECT_EQ(Lines(), QStringList{"1|1|2|Design|75"});
+    InvoiceTheSoundTimeAlone();
 
     const QString warning =
         "The recorded times numbered 2, 3, 4, 5, 6, 7, 8 and 9 lack their employee, client, "
@@ -472,15 +485,8 @@ TEST_F(Invoicing, ValuesThatTheirFieldsCannotHoldAreBilledAsNothing)
         {"'2026-12-09 10:00:00'", "'2026-12-09 11:00:00'", "2, 2147483648, 1, 1"},
     };
     for (const auto& time : times)
-        file.Run(QString("INSERT INTO tblTime (StartTime, EndTime, EmployeeID, ClientID, ProjectID, TaskID, "
-                         "Billable) VALUES (%1, %2, %3, -1)")
-                     .arg(time.start, time.end, time.parts));
-    Open();
-    InExclude([] {
-        EXPECT_EQ(Items("lstExclude"), QStringList{"Acme"});
-        Click("cmdExclude(0)");
-    });
-    EXPECT_EQ(Lines(), QStringList{"1|1|2|Design|75"});
+        StoreTime(file, time.start, time.end, time.parts);
+    InvoiceTheSoundTimeAlone();
 
     const QString warning =
         "The recorded times numbered 3, 4 and 5 have a start or end that is not a date.\r"
